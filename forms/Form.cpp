@@ -1,0 +1,157 @@
+#include "forms/Form.h"
+
+#include "forms/FormCanvas.h"
+#include "forms/Label.h"
+#include "forms/Timer.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <map>
+
+Label::Label(Form& owner, LabelProps design) : LabelProps(design), design_(std::move(design)) {
+    owner.registerLabel(*this);
+}
+
+Form::Form(QString caption, int clientWidth, int clientHeight)
+    : caption_(std::move(caption)), designWidth_(clientWidth), designHeight_(clientHeight) {}
+
+Form::~Form() {
+    if (window_)
+        delete window_.data();
+}
+
+void Form::load() {
+    if (loaded_)
+        return;
+    loaded_ = true;
+    for (Timer* timer : timers_)
+        timer->resetToDesign();
+    for (Label* label : labels_)
+        label->resetToDesign();
+    createWindow();
+    Form_Load();
+    // A handler may have unloaded the window again.
+    if (!loaded_)
+        return;
+    for (Timer* timer : timers_)
+        timer->ownerLoaded(true);
+}
+
+void Form::unload() {
+    if (!loaded_)
+        return;
+    Form_Unload();
+    loaded_ = false;
+    for (Timer* timer : timers_)
+        timer->ownerLoaded(false);
+    if (window_) {
+        // The unload may come from inside one of the window's own event handlers.
+        window_->hide();
+        window_->deleteLater();
+        window_ = nullptr;
+        canvas_ = nullptr;
+    }
+}
+
+void Form::show() {
+    load();
+    if (!loaded_ || !window_)
+        return;
+    if (!window_->isVisible()) {
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+    }
+}
+
+void Form::hide() {
+    if (window_)
+        window_->hide();
+}
+
+bool Form::visible() const { return window_ && window_->isVisible(); }
+
+void Form::setCaption(const QString& caption) {
+    caption_ = caption;
+    if (window_)
+        window_->setWindowTitle(caption);
+}
+
+QWidget* Form::canvas() const { return canvas_; }
+
+int Form::clientWidth() const { return canvas_ ? canvas_->width() : designWidth_; }
+
+int Form::clientHeight() const { return canvas_ ? canvas_->height() : designHeight_; }
+
+bool Form::maximised() const { return window_ && window_->isMaximized(); }
+
+void Form::setMaximised(bool maximised) {
+    if (!window_)
+        return;
+    if (maximised)
+        window_->showMaximized();
+    else
+        window_->showNormal();
+}
+
+void Form::redraw() {
+    if (canvas_)
+        canvas_->update();
+}
+
+void Form::createWindow() {
+    auto* window = new FormWindow(*this); // owned by window_ until unload deletes it
+    window->setWindowTitle(caption_);
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (hasMenuBar()) {
+        auto* bar = new QMenuBar(window);
+        buildMenuBar(*bar);
+        layout->setMenuBar(bar);
+    }
+    auto* canvas = new FormCanvas(*this, window);
+    canvas->setMinimumSize(resizable() ? QSize(1, 1) : QSize(designWidth_, designHeight_));
+    canvas->resize(designWidth_, designHeight_);
+    layout->addWidget(canvas);
+    buildControls(*canvas);
+    window->resize(window->sizeHint().expandedTo(QSize(designWidth_, designHeight_)));
+    if (!resizable())
+        window->setFixedSize(window->sizeHint());
+    else
+        window->resize(designWidth_, designHeight_ + (layout->menuBar()
+                                                          ? layout->menuBar()->sizeHint().height()
+                                                          : 0));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(0, 0), window->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+    window_ = window;
+    canvas_ = canvas;
+}
+
+void Form::destroyAll() { FormRegistry::destroyAll(); }
+
+namespace {
+std::map<std::type_index, std::unique_ptr<Form>>& defaultInstances() {
+    static std::map<std::type_index, std::unique_ptr<Form>> forms;
+    return forms;
+}
+} // namespace
+
+std::unique_ptr<Form>& FormRegistry::find(std::type_index type) {
+    return defaultInstances()[type];
+}
+
+void FormRegistry::destroyAll() {
+    auto& forms = defaultInstances();
+    for (auto& [type, form] : forms)
+        if (form)
+            form->unload();
+    forms.clear();
+    // Windows unloaded above are deleted later; let that happen while Qt is still up.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+class Label;
+class QMenuBar;
+class QPainter;
+class Timer;
+class FormCanvas;
+
+// A window of the game: loaded, shown, hidden and unloaded by name from anywhere.
+// The object itself (the window's own variables) lives for the whole run; its Qt widgets
+// exist only while it is loaded, and its timers and labels come back with their design values
+// at every load.
+class Form {
+  public:
+    Form(QString caption, int clientWidth, int clientHeight);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    bool loaded() const { return loaded_; }
+    // Loads the window when it is not loaded (its load handler runs); otherwise nothing.
+    void load();
+    // Unloads a loaded window (its unload handler runs); otherwise nothing.
+    void unload();
+    // Shows the window, loading it first when needed.
+    void show();
+    void hide();
+    bool visible() const;
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    // The client area, where the window draws (nullptr while not loaded).
+    QWidget* canvas() const;
+    // The top-level window (nullptr while not loaded).
+    QWidget* window() const { return window_; }
+    int clientWidth() const;
+    int clientHeight() const;
+    bool maximised() const;
+    void setMaximised(bool maximised);
+
+    // Unloads every window and forgets every default instance: the end of the program, and
+    // a clean start between tests.
+    static void destroyAll();
+
+    void registerTimer(Timer& timer) { timers_.push_back(&timer); }
+    void registerLabel(Label& label) { labels_.push_back(&label); }
+
+    // Events of the window, for the subclasses.
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    virtual void Form_Click(int /*x*/, int /*y*/) {}
+    virtual void Form_GotFocus() {}
+    virtual void Form_LostFocus() {}
+    virtual void Form_KeyUp(int /*code*/) {}
+    virtual void paint(QPainter& /*painter*/) {}
+
+  protected:
+    // Builds the window's menu bar and child controls; called at each load.
+    virtual void buildControls(QWidget& /*canvas*/) {}
+    virtual void buildMenuBar(QMenuBar& /*bar*/) {}
+    virtual bool hasMenuBar() const { return false; }
+    // Whether the player may resize the window (else the client area keeps its size).
+    virtual bool resizable() const { return false; }
+    void redraw();
+
+  private:
+    friend class FormRegistry;
+    void createWindow();
+    QString caption_;
+    int designWidth_;
+    int designHeight_;
+    bool loaded_ = false;
+    QPointer<QWidget> window_;
+    QPointer<FormCanvas> canvas_;
+    std::vector<Timer*> timers_;
+    std::vector<Label*> labels_;
+};
+
+// The one default instance of each window, created on first use.
+class FormRegistry {
+  public:
+    template <class T> static T& get() {
+        auto& slot = find(std::type_index(typeid(T)));
+        if (!slot)
+            slot = std::make_unique<T>();
+        return static_cast<T&>(*slot);
+    }
+    static void destroyAll();
+
+  private:
+    static std::unique_ptr<Form>& find(std::type_index type);
+};

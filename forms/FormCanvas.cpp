@@ -1,0 +1,49 @@
+#include "forms/FormCanvas.h"
+
+#include "forms/Form.h"
+#include "platform/KeyState.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+FormWindow::FormWindow(Form& form) : form_(form) { setAttribute(Qt::WA_DeleteOnClose, false); }
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The frame's close button unloads the window; unload hides and deletes it later.
+    event->ignore();
+    form_.unload();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    // The window as a whole gaining or losing the keyboard is the form's focus.
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            form_.Form_GotFocus();
+        else
+            form_.Form_LostFocus();
+    }
+    QWidget::changeEvent(event);
+}
+
+FormCanvas::FormCanvas(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FormCanvas::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    form_.paint(painter);
+}
+
+void FormCanvas::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    form_.Form_Click(at.x(), at.y());
+}
+
+void FormCanvas::keyReleaseEvent(QKeyEvent* event) {
+    if (!event->isAutoRepeat())
+        form_.Form_KeyUp(KeyState::codeOf(*event));
+    QWidget::keyReleaseEvent(event);
+}

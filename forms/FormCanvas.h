@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class Form;
+
+// The top-level window of a form: closing it by its frame unloads the form.
+class FormWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit FormWindow(Form& form);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    Form& form_;
+};
+
+// The client area of a form: it paints what the form draws and reports clicks, focus and
+// key releases to the form.
+class FormCanvas : public QWidget {
+    Q_OBJECT
+  public:
+    FormCanvas(Form& form, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+  private:
+    Form& form_;
+};

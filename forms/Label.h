@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+// A label of a window: its caption, colour, visibility and tag come back to their design
+// values every time the window loads. Windows draw their visible labels themselves.
+struct LabelProps {
+    QString Caption;
+    QColor ForeColor = Qt::black;
+    bool Visible = true;
+    QString Tag;
+    QRect Box;
+    double FontSize = 8.25;
+    bool Bold = false;
+    Qt::Alignment Alignment = Qt::AlignLeft;
+};
+
+class Form;
+
+class Label : public LabelProps {
+  public:
+    Label(Form& owner, LabelProps design);
+    Label(const Label&) = delete;
+    Label& operator=(const Label&) = delete;
+    void resetToDesign() { static_cast<LabelProps&>(*this) = design_; }
+    // The tag read as a number, 0 when it holds none.
+    double tagValue() const {
+        bool ok = false;
+        const double value = Tag.trimmed().toDouble(&ok);
+        return ok ? value : 0.0;
+    }
+
+  private:
+    LabelProps design_;
+};

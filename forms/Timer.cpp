@@ -1,0 +1,61 @@
+#include "forms/Timer.h"
+
+#include "forms/Form.h"
+#include "platform/MessageBox.h"
+
+Timer::Timer(Form& owner, int intervalMs, bool enabled, QString tag)
+    : owner_(owner), designInterval_(intervalMs), designEnabled_(enabled),
+      designTag_(std::move(tag)), interval_(intervalMs), enabled_(enabled), tag_(designTag_) {
+    qtimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&qtimer_, &QTimer::timeout, [this] { onTimeout(); });
+    owner_.registerTimer(*this);
+}
+
+void Timer::setInterval(int ms) {
+    interval_ = ms;
+    sync();
+}
+
+void Timer::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    sync();
+}
+
+double Timer::tagValue() const {
+    bool ok = false;
+    const double value = tag_.trimmed().toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+void Timer::fire() {
+    if (handler_)
+        handler_();
+}
+
+void Timer::resetToDesign() {
+    interval_ = designInterval_;
+    enabled_ = designEnabled_;
+    tag_ = designTag_;
+    sync();
+}
+
+void Timer::ownerLoaded(bool loaded) {
+    ownerLoaded_ = loaded;
+    sync();
+}
+
+void Timer::sync() {
+    const bool run = enabled_ && ownerLoaded_ && interval_ > 0;
+    if (!run) {
+        qtimer_.stop();
+        return;
+    }
+    if (!qtimer_.isActive() || qtimer_.interval() != interval_)
+        qtimer_.start(interval_);
+}
+
+void Timer::onTimeout() {
+    if (MsgBox::isOpen())
+        return;
+    fire();
+}

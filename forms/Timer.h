@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+class Form;
+
+// A window's timer: interval, on/off and a small text tag, with design values that come
+// back every time its window loads. It ticks only while its window is loaded and enabled,
+// and never while a message box is up, so no handler is entered twice.
+class Timer {
+  public:
+    Timer(Form& owner, int intervalMs, bool enabled, QString tag = QStringLiteral(""));
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+
+    int Interval() const { return interval_; }
+    void setInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    const QString& Tag() const { return tag_; }
+    void setTag(const QString& tag) { tag_ = tag; }
+    // The tag read as a number, 0 when it holds none.
+    double tagValue() const;
+
+    // Runs the handler now, as one tick would (tests fire timers this way).
+    void fire();
+
+    // Called by the owning window.
+    void resetToDesign();
+    void ownerLoaded(bool loaded);
+
+  private:
+    void sync();
+    void onTimeout();
+    Form& owner_;
+    int designInterval_;
+    bool designEnabled_;
+    QString designTag_;
+    int interval_;
+    bool enabled_;
+    QString tag_;
+    bool ownerLoaded_ = false;
+    QTimer qtimer_;
+    std::function<void()> handler_;
+};
