@@ -30,7 +30,8 @@ void Form::load() {
         timer->resetToDesign();
     for (Label* label : labels_)
         label->resetToDesign();
-    createWindow();
+    if (hasWindow())
+        createWindow();
     Form_Load();
     // A handler may have unloaded the window again.
     if (!loaded_)

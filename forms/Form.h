@@ -69,6 +69,8 @@ class Form {
     virtual bool hasMenuBar() const { return false; }
     // Whether the player may resize the window (else the client area keeps its size).
     virtual bool resizable() const { return false; }
+    // Hidden helper windows (the start-up window, the sprite store) have no Qt window at all.
+    virtual bool hasWindow() const { return true; }
     void redraw();
 
   private:
