@@ -10,12 +10,8 @@
 #include <QVBoxLayout>
 #include <map>
 
-Label::Label(Form& owner, LabelProps design) : LabelProps(design), design_(std::move(design)) {
-    owner.registerLabel(*this);
-}
-
 Form::Form(QString caption, int clientWidth, int clientHeight)
-    : caption_(std::move(caption)), designWidth_(clientWidth), designHeight_(clientHeight) {}
+    : designCaption_(caption), caption_(std::move(caption)), designWidth_(clientWidth), designHeight_(clientHeight) {}
 
 Form::~Form() {
     if (window_)
@@ -26,6 +22,7 @@ void Form::load() {
     if (loaded_)
         return;
     loaded_ = true;
+    caption_ = designCaption_;
     for (Timer* timer : timers_)
         timer->resetToDesign();
     for (Label* label : labels_)
@@ -65,6 +62,7 @@ void Form::show() {
         window_->raise();
         window_->activateWindow();
     }
+    Form_Shown();
 }
 
 void Form::hide() {

@@ -56,6 +56,8 @@ class Form {
     // Events of the window, for the subclasses.
     virtual void Form_Load() {}
     virtual void Form_Unload() {}
+    // Runs every time show() is called on a loaded window.
+    virtual void Form_Shown() {}
     virtual void Form_Click(int /*x*/, int /*y*/) {}
     virtual void Form_GotFocus() {}
     virtual void Form_LostFocus() {}
@@ -76,6 +78,7 @@ class Form {
   private:
     friend class FormRegistry;
     void createWindow();
+    QString designCaption_;
     QString caption_;
     int designWidth_;
     int designHeight_;

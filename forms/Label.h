@@ -35,3 +35,7 @@ class Label : public LabelProps {
   private:
     LabelProps design_;
 };
+
+class QPainter;
+// Paints a visible label's caption in its colour and font at its box.
+void paintLabel(QPainter& painter, const LabelProps& label);

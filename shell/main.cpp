@@ -1,23 +1,22 @@
 #include "forms/Form.h"
 #include "platform/KeyState.h"
+#include "platform/Mci.h"
+#include "shell/MediaTable.h"
+#include "shell/ff.h"
+#include "state/modSCV.h"
 
 #include <QApplication>
-
-namespace {
-// Stands in for the start-up window until it exists.
-class Placeholder : public Form {
-  public:
-    Placeholder() : Form(QStringLiteral("Scorchvale"), 324, 359) {}
-};
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Scorchvale"));
+    // The start-up window's watchdog ends the program once no window is open, not Qt.
+    QApplication::setQuitOnLastWindowClosed(false);
     KeyState::instance().installOnApplication();
-    FormRegistry::get<Placeholder>().show();
-    QObject::connect(&app, &QApplication::lastWindowClosed, &app, &QApplication::quit);
+    FormRegistry::get<ff>().load();
     const int status = QApplication::exec();
     Form::destroyAll();
+    releaseAllMedia(modSCV);
+    Mci::instance().shutdown();
     return status;
 }

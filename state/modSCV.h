@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/Sound.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -39,6 +41,11 @@ struct SharedState {
     std::array<QString, 10> PathBgm; // PathBgm1 .. PathBgm10 at index 0 .. 9
     QString PathTitleIntro, PathTitleLoop, PathHighScores, PathMenuMove;
     QString PathPlayerShot, PathExplosion, PathEnemyShot, PathExtraLife, PathTankShot;
+
+    // Media players, one per file above.
+    std::array<Sound, 10> SndBgm; // SndBgm1 .. SndBgm10 at index 0 .. 9
+    Sound SndTitleIntro, SndTitleLoop, SndHighScores, SndMenuMove;
+    Sound SndPlayerShot, SndExplosion, SndEnemyShot, SndExtraLife, SndTankShot;
 
     // Save slots 0 to 2, as read from or about to be written to the save file.
     std::array<QString, 3> SaveName, SaveLevel, SaveMaxHP, SaveAttack, SaveDef, SaveMoney,
@@ -81,13 +88,15 @@ struct SharedState {
     int16_t EnemyLCount = 0, EnemyRCount = 0;
     bool Hit = false;
 
-    // The enemy tanks, one slot per tank that ever entered this level, per side.
+    // The enemy tanks, one slot per tank that ever entered this level, per side; each array
+    // holds count + 1 elements, the last a spare. Positions, strength and flash ticks are
+    // plain numbers (whole ones), the hit flash 1 or 0.
     std::vector<QString> EnemyLState, EnemyRState;
     std::vector<double> EnemyLX, EnemyRX, EnemyLY, EnemyRY;
     std::vector<QString> EnemyLShotState, EnemyRShotState;
     std::vector<double> EnemyLShotX, EnemyRShotX, EnemyLShotY, EnemyRShotY;
     std::vector<double> EnemyLHP, EnemyRHP, EnemyLAttack, EnemyRAttack, EnemyLDef, EnemyRDef;
-    std::vector<bool> EnemyLHitFlash, EnemyRHitFlash;
+    std::vector<int16_t> EnemyLHitFlash, EnemyRHitFlash;
     std::vector<double> EnemyLFlashTicks, EnemyRFlashTicks;
 };
 

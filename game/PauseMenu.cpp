@@ -1,0 +1,79 @@
+// The pause menu: Resume or back to the title menu, moved with Up and Down, chosen with Start.
+#include "game/frmScorchvale.h"
+#include "platform/KeyState.h"
+#include "platform/MessageBox.h"
+#include "screens/frmMainForm.h"
+#include "state/modSCV.h"
+
+namespace {
+bool pressed(int16_t key) { return GetAsyncKeyState(key) != 0; }
+
+void changeSelection(frmScorchvale& game) {
+    const QColor yellow(255, 255, 0), green(0, 255, 0);
+    if (game.lblResume.tagValue() == 1) {
+        game.lblResume.ForeColor = yellow;
+        game.lblResume.Tag = QStringLiteral("0");
+        game.lblMainMenu.ForeColor = green;
+        game.lblMainMenu.Tag = QStringLiteral("1");
+    } else if (game.lblMainMenu.tagValue() == 1) {
+        game.lblMainMenu.ForeColor = yellow;
+        game.lblMainMenu.Tag = QStringLiteral("0");
+        game.lblResume.ForeColor = green;
+        game.lblResume.Tag = QStringLiteral("1");
+    }
+}
+
+void resume(frmScorchvale& game) {
+    game.tmrMoves.setEnabled(true);
+    game.lblPause.Visible = false;
+    game.lblResume.Visible = false;
+    if (game.tmrTankShot.tagValue() == 1) {
+        modSCV.SndTankShot.SoundPlay();
+        game.tmrTankShot.setEnabled(true);
+    }
+    game.lblMainMenu.Visible = false;
+    game.tmrPause.setEnabled(false);
+    game.InputArmed = false;
+}
+
+void backToTitle(frmScorchvale& game) {
+    const auto answer = MsgBox::show(
+        {QStringLiteral("Are you sure you want to return to the main menu? You score will not "
+                        "be saved!"),
+         QStringLiteral("Are you sure?"), MsgBox::Buttons::YesNo, MsgBox::Icon::Question, 2});
+    if (answer != MsgBox::Answer::Yes)
+        return;
+    frmMainForm::instance().show();
+    game.unload();
+}
+} // namespace
+
+void frmScorchvale::tmrPause_Timer() {
+    const auto& s = modSCV;
+    const bool down = pressed(s.KeyDown);
+    const bool upWithDown = pressed(s.KeyUp);
+    if (down && !upWithDown) {
+        changeSelection(*this);
+        modSCV.SndMenuMove.SoundPlay();
+    }
+    const bool up = pressed(s.KeyUp);
+    const bool downWithUp = pressed(s.KeyDown);
+    if (up && !downWithUp) {
+        changeSelection(*this);
+        modSCV.SndMenuMove.SoundPlay();
+    }
+    redraw();
+
+    // Start acts only once it has been seen up since the menu opened, so the press that
+    // paused the game does not choose an item at once.
+    if (!pressed(s.KeyStart)) {
+        PauseStartArmed = true;
+        return;
+    }
+    if (!PauseStartArmed)
+        return;
+    if (lblResume.tagValue() == 1)
+        resume(*this);
+    else if (lblMainMenu.tagValue() == 1)
+        backToTitle(*this);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "forms/Form.h"
+#include "forms/Label.h"
+#include "forms/Timer.h"
+#include "platform/Surface.h"
+
+#include <cstdint>
+#include <vector>
+
+class QAction;
+
+// The game window: the playfield drawn by the game tick, its five timers, the pause menu's
+// labels and the menu bar. Other windows freeze and resume the game through the four
+// operations below.
+class frmScorchvale : public Form {
+  public:
+    frmScorchvale();
+    static frmScorchvale& instance() { return FormRegistry::get<frmScorchvale>(); }
+
+    // Freezing and resuming, the only ways any window stops or restarts the game's timers.
+    void freezeGame();
+    void resumeGameUnlessPaused();
+    void resumeGame();
+    void resumeGameWithVolleySound();
+
+    // Timers and their handlers.
+    Timer tmrMoves{*this, 50, true};
+    Timer tmrBGmusic{*this, 100, true};
+    Timer tmrPause{*this, 100, false};
+    Timer tmrTankShot{*this, 1811, false, QStringLiteral("0")};
+    Timer tmrLevelup{*this, 1, false};
+    void tmrMoves_Timer();
+    void tmrBGmusic_Timer();
+    void tmrPause_Timer();
+    void tmrTankShot_Timer();
+    void tmrLevelup_Timer();
+
+    // The pause menu.
+    Label lblPause;
+    Label lblResume;
+    Label lblMainMenu;
+
+    // Menu and window handlers.
+    void Form_Click(int x, int y) override;
+    void Form_GotFocus() override;
+    void Form_LostFocus() override;
+    void Form_KeyUp(int code) override;
+    void mnuFile_Click() { freezeGame(); }
+    void mnuOptions_Click() { freezeGame(); }
+    void mnuHelp_Click() { freezeGame(); }
+    void mnuSave_Click();
+    void mnuLoad_Click();
+    void mnuExit_Click();
+    void mnuFullScree_Click();
+    void mnuButtonConfig_Click();
+    void mnuOptionss_Click();
+    void mnuAbout_Click();
+
+    // The window's own variables: they outlive an unload, and a load sets them again.
+    bool InputArmed = false;
+    bool PauseStartArmed = false; // Start was seen up since the pause menu opened
+    int16_t PlayerFlashTicks = 0;
+    int16_t EarthTileCount = 0;
+    std::vector<double> EarthTileX;
+    int16_t StarsTileCount = 0;
+    std::vector<double> StarsTileX;
+
+    // The window's image, where each tick composes its frame at design size; pic1 takes
+    // the finished frame, and the presented picture is pic1 stretched over the client area.
+    Surface image;
+    Surface pic1;
+    const Surface& presented() const { return presented_; }
+    // Copies the finished frame into pic1 and stretches pic1 over the whole client area.
+    void presentFrame();
+
+    // Tick steps that belong to the loop itself.
+    void statusLine();
+    void advanceCounters();
+    bool gameOver();
+    void armKeysAndWrapCycle();
+    void wrapEnemyFrame();
+    void wrapVolleyCounters();
+    void wrapFrames();
+
+  protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+    void paint(QPainter& painter) override;
+    bool hasMenuBar() const override { return true; }
+    bool resizable() const override { return true; }
+    void buildMenuBar(QMenuBar& bar) override;
+
+  private:
+    static LabelProps pauseLabel(const QString& caption, QColor colour, const QString& tag,
+                                 QRect box, Qt::Alignment alignment);
+    Surface presented_;
+};

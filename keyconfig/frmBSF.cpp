@@ -1,0 +1,137 @@
+#include "keyconfig/frmBSF.h"
+
+#include "game/frmScorchvale.h"
+#include "keyconfig/KeyNames.h"
+#include "state/modSCV.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+struct ButtonLayout {
+    const char* caption;
+    QRect label;
+    QPoint combo;
+    bool editable;
+};
+
+// In combo order; the last two boxes also take typed text.
+constexpr std::array<ButtonLayout, frmBSF::ButtonCount> layout = {{
+    {"A", {48, 144, 7, 13}, {16, 168}, false},
+    {"B", {128, 144, 7, 13}, {96, 168}, false},
+    {"C", {208, 144, 7, 13}, {176, 168}, false},
+    {"X", {48, 208, 7, 13}, {16, 232}, false},
+    {"Y", {128, 208, 7, 13}, {96, 232}, false},
+    {"Z", {208, 208, 7, 13}, {176, 232}, false},
+    {"Up", {384, 144, 14, 13}, {352, 176}, false},
+    {"Down", {376, 208, 28, 13}, {352, 232}, false},
+    {"Left", {296, 176, 18, 13}, {264, 200}, false},
+    {"Right", {464, 176, 25, 13}, {440, 200}, false},
+    {"Start", {336, 72, 22, 13}, {312, 96}, true},
+    {"Select", {168, 72, 30, 13}, {144, 96}, true},
+}};
+
+LabelProps yellowLabel(const QString& caption, QRect box) {
+    LabelProps p;
+    p.Caption = caption;
+    p.ForeColor = QColor(255, 255, 0);
+    p.Box = box;
+    return p;
+}
+} // namespace
+
+frmBSF::frmBSF() : Form(QStringLiteral("Button Configuration "), 535, 338) {
+    labels_.push_back(std::make_unique<Label>(
+        *this, yellowLabel(QStringLiteral("Please enter the keys you would like to use for the "
+                                          "following buttons. Please note that not all keys "
+                                          "will be used in every game."),
+                           QRect(32, 8, 473, 33))));
+    labels_.back()->Alignment = Qt::AlignHCenter;
+    for (const ButtonLayout& b : layout) {
+        // Captions are sized to their text; leave room for the desktop font.
+        QRect box = b.label;
+        box.setWidth(box.width() + 30);
+        box.setHeight(16);
+        labels_.push_back(std::make_unique<Label>(*this, yellowLabel(b.caption, box)));
+    }
+}
+
+int16_t& frmBSF::binding(int index) {
+    auto& s = modSCV;
+    int16_t* bindings[ButtonCount] = {&s.KeyA,  &s.KeyB,    &s.KeyC,    &s.KeyX,
+                                      &s.KeyY,  &s.KeyZ,    &s.KeyUp,   &s.KeyDown,
+                                      &s.KeyLeft, &s.KeyRight, &s.KeyStart, &s.KeySelect};
+    return *bindings[index];
+}
+
+void frmBSF::buildControls(QWidget& canvas) {
+    for (int i = 0; i < ButtonCount; ++i) {
+        const ButtonLayout& b = layout[static_cast<size_t>(i)];
+        auto* box = new QComboBox(&canvas);
+        box->setEditable(b.editable);
+        box->setGeometry(b.combo.x(), b.combo.y(), 81, 21);
+        combos_[static_cast<size_t>(i)] = box;
+    }
+    auto* ok = new QPushButton(QStringLiteral("Ok"), &canvas);
+    ok->setGeometry(208, 288, 137, 17);
+    ok->setAutoDefault(false);
+    QObject::connect(ok, &QPushButton::clicked, [this] { cmdSave_Click(); });
+    // Focus order: the ten lists, Ok, then Select and Start.
+    QWidget* order[] = {combos_[0], combos_[1], combos_[2], combos_[3], combos_[4],
+                        combos_[5], combos_[6], combos_[7], combos_[8], combos_[9],
+                        ok,         combos_[11], combos_[10]};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    combos_[0]->setFocus();
+}
+
+void frmBSF::Form_Load() {
+    for (QComboBox* box : combos_)
+        for (const KeyName& key : KeyNameTable)
+            box->addItem(QString::fromLatin1(key.name));
+    modSCV.ButtonConfigOpen = true;
+    for (int i = 0; i < ButtonCount; ++i) {
+        for (const KeyName& key : KeyNameTable) {
+            if (key.code != binding(i))
+                continue;
+            QComboBox* box = combos_[static_cast<size_t>(i)];
+            box->setCurrentIndex(box->findText(QString::fromLatin1(key.name)));
+            if (box->isEditable())
+                box->setEditText(QString::fromLatin1(key.name));
+            break;
+        }
+    }
+}
+
+void frmBSF::cmdSave_Click() {
+    if (!loaded())
+        return;
+    for (int i = 0; i < ButtonCount; ++i) {
+        const QString text = combos_[static_cast<size_t>(i)]->currentText();
+        for (const KeyName& key : KeyNameTable) {
+            if (text == QString::fromLatin1(key.name)) {
+                binding(i) = key.code;
+                break;
+            }
+        }
+    }
+    modSCV.ButtonConfigOpen = false;
+    auto& game = frmScorchvale::instance();
+    if (game.loaded())
+        game.resumeGameWithVolleySound();
+    hide();
+}
+
+void frmBSF::Form_Unload() {
+    if (modSCV.GameOpen)
+        frmScorchvale::instance().resumeGameUnlessPaused();
+    modSCV.ButtonConfigOpen = false;
+    combos_.fill(nullptr);
+}
+
+void frmBSF::paint(QPainter& painter) {
+    painter.drawImage(QPoint(0, 0), QImage(QStringLiteral(":/ui/keyconfig.png")));
+    for (const auto& label : labels_)
+        paintLabel(painter, *label);
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct MciCommand;
+class MciDevice;
+class MixerOutput;
+
+// What a command did. The game never looks; tests do.
+enum class MciResult {
+    Ok,
+    UnknownCommand, // a verb this interpreter does not know
+    BadCommand,     // a known verb with words or numbers it does not take
+    NoDevice,       // no open device of that name
+    NameTaken,      // "open" under a name already open: the open device stays
+    CannotOpen,     // no such file, or neither WAV nor MP3
+    OutOfRange,     // a position past the file's end, a volume outside 0 to 1000
+};
+
+// Where the devices sound: the sound card when there is one (else silently), or always silent.
+enum class MciBackend { Automatic, Silent };
+
+// The multimedia command-string interface the media player talks to: named devices driven by
+// command texts such as "Open <file> wait", "Play <file>", "Status <file> mode". It knows
+// exactly the commands the game sends. A device is named by the file it opened; a second open
+// under a taken name is refused. Positions and lengths are in milliseconds, volumes 0 to 1000.
+// Every command is kept in a log, so tests can read what was sent.
+class Mci {
+  public:
+    static Mci& instance();
+    ~Mci();
+    Mci(const Mci&) = delete;
+    Mci& operator=(const Mci&) = delete;
+
+    // Runs one command. `reply` (when given) receives the answer of a status query, and the
+    // empty text for anything else or when the command fails.
+    MciResult send(const QString& command, QString* reply = nullptr);
+
+    // The commands sent so far (the latest ones, should a run send a great many).
+    QStringList log() const;
+    void clearLog();
+
+    // Chooses where devices sound from the next open on; closes every open device first.
+    void setBackend(MciBackend backend);
+    // Whether the open devices sound through the mixer (else they are silent). Opens the
+    // audio device when nothing has tried yet.
+    bool audible();
+
+    // The clock that positions run on, in milliseconds; tests drive it by hand. An empty
+    // function restores the real clock.
+    using Clock = std::function<int64_t()>;
+    void setClock(Clock clock);
+
+    // Closes every device and the audio device: the end of the program, or of a test.
+    void shutdown();
+
+  private:
+    Mci();
+    struct Entry {
+        QString name;
+        std::unique_ptr<MciDevice> device;
+    };
+    int64_t now() const;
+    void startAudio();
+    Entry* find(const QString& name);
+    QStringList names() const;
+    MciResult run(const MciCommand& command, QString& reply);
+    MciResult open(const MciCommand& command);
+    MciResult close(const QString& name);
+    MciResult play(Entry& entry, const MciCommand& command);
+    MciResult status(Entry& entry, const MciCommand& command, QString& reply);
+    MciResult setAudio(Entry& entry, const MciCommand& command);
+    void waitForEnd(MciDevice& device);
+
+    std::deque<QString> log_;
+    std::vector<Entry> devices_;
+    MciBackend backend_ = MciBackend::Automatic;
+    bool audioTried_ = false;
+    std::unique_ptr<MixerOutput> output_;
+    Clock clock_;
+};
+
+// The command-string call as the media player makes it.
+MciResult mciSendString(const QString& command, QString* reply = nullptr);

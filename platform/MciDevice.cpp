@@ -1,0 +1,90 @@
+#include "platform/MciDevice.h"
+
+#include "platform/MixerVoice.h"
+
+MciDevice::MciDevice(MixerOutput* output, QByteArray fileBytes, double lengthMs)
+    : length_(lengthMs) {
+    if (output)
+        voice_ = std::make_unique<MixerVoice>(*output, std::move(fileBytes));
+}
+
+MciDevice::~MciDevice() = default;
+
+void MciDevice::settle(int64_t now) {
+    if (clock_.state() != PlayClock::State::Running)
+        return;
+    const bool ended = voice_ ? !voice_->sounding() : clock_.ranOut(now);
+    if (ended)
+        clock_.finish();
+}
+
+MciMode MciDevice::mode(int64_t now) {
+    settle(now);
+    switch (clock_.state()) {
+    case PlayClock::State::Running:
+        return MciMode::Playing;
+    case PlayClock::State::Paused:
+        return MciMode::Paused;
+    case PlayClock::State::Stopped:
+        break;
+    }
+    return MciMode::Stopped;
+}
+
+double MciDevice::position(int64_t now) {
+    settle(now);
+    return clock_.position(now);
+}
+
+void MciDevice::prepare() {
+    if (voice_)
+        voice_->decode();
+}
+
+void MciDevice::play(double from, double to, int64_t now) {
+    clock_.start(from, to, now);
+    if (voice_ && !voice_->play(from, to))
+        clock_.finish();
+    else if (to <= from)
+        clock_.finish();
+}
+
+void MciDevice::pause(int64_t now) {
+    if (mode(now) != MciMode::Playing)
+        return;
+    clock_.pause(now);
+    if (voice_)
+        voice_->pause();
+}
+
+void MciDevice::resume(int64_t now) {
+    if (mode(now) != MciMode::Paused)
+        return;
+    clock_.resume(now);
+    if (voice_)
+        voice_->resume();
+}
+
+void MciDevice::stop(int64_t now) {
+    settle(now);
+    clock_.stop(now);
+    if (voice_)
+        voice_->halt();
+}
+
+void MciDevice::seek(double position) {
+    clock_.seek(position);
+    if (voice_)
+        voice_->halt();
+}
+
+void MciDevice::finish() {
+    clock_.finish();
+    if (voice_)
+        voice_->halt();
+}
+
+void MciDevice::setVolume(int volume) {
+    if (voice_)
+        voice_->setVolume((volume * 128 + 500) / 1000);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/PlayClock.h"
+
+#include <QByteArray>
+#include <cstdint>
+#include <memory>
+
+class MixerOutput;
+class MixerVoice;
+
+enum class MciMode { Stopped, Playing, Paused };
+
+// One open media file. Its position runs on the play clock; with a mixer it also sounds on a
+// channel of its own, and the mixer says when the sound has ended. Without one it is silent
+// and the clock alone says when the file has played to its end.
+class MciDevice {
+  public:
+    // `output` is null for a silent device. `lengthMs` is the file's playing time.
+    MciDevice(MixerOutput* output, QByteArray fileBytes, double lengthMs);
+    ~MciDevice();
+    MciDevice(const MciDevice&) = delete;
+    MciDevice& operator=(const MciDevice&) = delete;
+
+    double length() const { return length_; }
+    MciMode mode(int64_t now);
+    double position(int64_t now);
+
+    // Makes the device ready to play at once: a mixer device decodes its file the first time.
+    void prepare();
+    // Plays from one position to another (positions within the file).
+    void play(double from, double to, int64_t now);
+    // Pause and resume act only on a playing, respectively paused, device.
+    void pause(int64_t now);
+    void resume(int64_t now);
+    void stop(int64_t now);
+    // Stops at `position`.
+    void seek(double position);
+    // Counts the play as ended (after a waited play that outlived its bound).
+    void finish();
+    // Volume 0 to 1000.
+    void setVolume(int volume);
+
+  private:
+    // Brings the clock in line with the mixer, which knows best when the sound has ended.
+    void settle(int64_t now);
+    double length_;
+    PlayClock clock_;
+    std::unique_ptr<MixerVoice> voice_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+// The playing time of a media file in milliseconds, read from its headers without decoding:
+// a WAV from its format and data chunks, an MP3 by walking its frames (the encoder's delay and
+// padding taken off when it recorded them, as the decoder does). Nothing when the bytes are
+// neither.
+std::optional<double> mediaLengthMs(const QByteArray& bytes);

@@ -1,0 +1,74 @@
+#include "platform/MixerVoice.h"
+
+#include "platform/MixerOutput.h"
+
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <cmath>
+
+void MixerVoice::ChunkFree::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+MixerVoice::MixerVoice(MixerOutput& output, QByteArray fileBytes)
+    : output_(output), channel_(output.takeChannel()), fileBytes_(std::move(fileBytes)) {}
+
+MixerVoice::~MixerVoice() {
+    output_.release(channel_);
+    stretch_.reset();
+    whole_.reset();
+}
+
+bool MixerVoice::decode() {
+    if (whole_)
+        return true;
+    if (undecodable_)
+        return false;
+    SDL_RWops* source =
+        SDL_RWFromConstMem(fileBytes_.constData(), static_cast<int>(fileBytes_.size()));
+    whole_.reset(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
+    // The compressed bytes are not needed once decoded, nor when they never will be.
+    fileBytes_ = QByteArray();
+    undecodable_ = !whole_;
+    return !undecodable_;
+}
+
+bool MixerVoice::play(double fromMs, double toMs) {
+    halt();
+    stretch_.reset();
+    if (!decode())
+        return false;
+    const auto offset = [this](double ms) {
+        const double frames = std::round(ms * output_.frequency() / 1000.0);
+        const double bytes = std::max(0.0, frames) * output_.bytesPerFrame();
+        return static_cast<Uint32>(std::min<double>(bytes, whole_->alen));
+    };
+    const Uint32 from = offset(fromMs);
+    const Uint32 to = offset(toMs);
+    if (to <= from)
+        return false;
+    stretch_.reset(Mix_QuickLoad_RAW(whole_->abuf + from, to - from));
+    if (!stretch_)
+        return false;
+    return Mix_PlayChannel(channel_, stretch_.get(), 0) == channel_;
+}
+
+void MixerVoice::pause() {
+    Mix_Pause(channel_);
+}
+
+void MixerVoice::resume() {
+    Mix_Resume(channel_);
+}
+
+void MixerVoice::halt() {
+    Mix_HaltChannel(channel_);
+}
+
+bool MixerVoice::sounding() const {
+    return Mix_Playing(channel_) != 0;
+}
+
+void MixerVoice::setVolume(int volume) {
+    Mix_Volume(channel_, std::clamp(volume, 0, MIX_MAX_VOLUME));
+}

@@ -1,0 +1,104 @@
+#include "screens/HighScoreFile.h"
+
+#include "platform/AppFolder.h"
+#include "platform/TextFile.h"
+#include "screens/HighScoreDefaults.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace HighScoreFile {
+
+namespace {
+constexpr int FieldsPerRow = 3;
+constexpr int FieldsInFile = FieldsPerRow * int(std::tuple_size_v<HighScoreTable>);
+
+// A number field as it is kept: as read when it holds a number, else 0.
+QString numberOrZero(const QString& text) {
+    return wholeNumber(text) ? text.trimmed() : QStringLiteral("0");
+}
+} // namespace
+
+QString path() {
+    return AppFolder::file(QStringLiteral("scvhs.txt"));
+}
+
+HighScoreTable defaultTable() {
+    HighScoreTable table;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const HighScoreRow& row = DefaultHighScores[i];
+        table[i] = {QString::fromLatin1(row.name), QString::fromLatin1(row.score),
+                    QString::fromLatin1(row.level)};
+    }
+    return table;
+}
+
+HighScoreTable read(const QString& path) {
+    HighScoreTable table;
+    std::optional<FieldReader> reader = FieldReader::open(path);
+    // Field n (from 0) belongs to row n / 3: name, score and level in turn. Fields past the
+    // tenth row, which a stray comma in the file can push there, are not part of the table.
+    for (int n = 0; reader && !reader->atEnd() && n < FieldsInFile; ++n) {
+        HighScoreEntry& row = table[size_t(n / FieldsPerRow)];
+        const QString field = reader->next();
+        switch (n % FieldsPerRow) {
+        case 0:
+            row.Name = field;
+            break;
+        case 1:
+            row.Score = field;
+            break;
+        default:
+            row.Level = field;
+            break;
+        }
+    }
+    for (HighScoreEntry& row : table) {
+        row.Score = numberOrZero(row.Score);
+        row.Level = numberOrZero(row.Level);
+    }
+    return table;
+}
+
+std::optional<int32_t> wholeNumber(const QString& text) {
+    const QString trimmed = text.trimmed();
+    const bool digitsOnly =
+        !trimmed.isEmpty() &&
+        std::all_of(trimmed.begin() + (trimmed.front() == '-' || trimmed.front() == '+'),
+                    trimmed.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+    if (!digitsOnly)
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong value = trimmed.toLongLong(&ok);
+    if (!ok || value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return static_cast<int32_t>(value);
+}
+
+int32_t scoreValue(const HighScoreEntry& row) {
+    return wholeNumber(row.Score).value_or(0);
+}
+
+std::optional<int> enter(HighScoreTable& table, const QString& name, int32_t score, int16_t level) {
+    const auto below = std::find_if(table.begin(), table.end(), [score](const HighScoreEntry& row) {
+        return scoreValue(row) < score;
+    });
+    if (below == table.end())
+        return std::nullopt;
+    std::move_backward(below, table.end() - 1, table.end());
+    *below = {name, QString::number(score), QString::number(level)};
+    return int(below - table.begin());
+}
+
+bool write(const HighScoreTable& table, const QString& path) {
+    LineWriter writer;
+    for (const HighScoreEntry& row : table) {
+        writer.line(LineWriter::field(row.Name));
+        writer.line(numberOrZero(row.Score));
+        writer.line(numberOrZero(row.Level));
+    }
+    return writer.writeTo(path);
+}
+
+} // namespace HighScoreFile

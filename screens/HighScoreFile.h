@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// One row of the high-score table as the file holds it: name, score and level, each a line of
+// its own. The texts are kept as read, so a row the game did not touch is written back as it
+// came.
+struct HighScoreEntry {
+    QString Name;
+    QString Score;
+    QString Level;
+};
+
+// The ten rows, best first.
+using HighScoreTable = std::array<HighScoreEntry, 10>;
+
+// The file "scvhs.txt" in the application folder: ten records of three lines, read back field
+// by field.
+//
+// The game never trusts the file: a missing file reads as ten empty rows; a short one fills
+// what it can and leaves the other rows empty; a score or level that is not a whole number
+// within 32 bits counts as 0. Whatever was read, the next write leaves a well-formed file.
+namespace HighScoreFile {
+
+QString path();
+
+// The table the game ships with (DefaultHighScores), as rows.
+HighScoreTable defaultTable();
+
+// The rows of the file at `path` (empty rows for whatever it does not hold).
+HighScoreTable read(const QString& path);
+
+// A score or level text as the number it holds: an optional sign and decimal digits that fit
+// in 32 bits. Anything else (an empty text included) holds none.
+std::optional<int32_t> wholeNumber(const QString& text);
+// The score a row competes with: its number, or 0 when its text holds none.
+int32_t scoreValue(const HighScoreEntry& row);
+
+// Enters a finished game at the first row whose score is below `score` (a tie goes below
+// every equal row); the rows under it move down and the last one drops out. The row entered,
+// or nothing when no row scores below it.
+std::optional<int> enter(HighScoreTable& table, const QString& name, int32_t score, int16_t level);
+
+// Writes the ten rows whole (temporary file, then renamed over the old one). A name that
+// holds a comma or a quote is quoted so it reads back as one field; a score or level that
+// holds no number is written as 0. False when the file could not be written.
+bool write(const HighScoreTable& table, const QString& path);
+
+} // namespace HighScoreFile

@@ -1,0 +1,168 @@
+#include "screens/frmHighScores.h"
+
+#include "game/frmScorchvale.h"
+#include "screens/frmMainForm.h"
+#include "sprites/frmPics.h"
+#include "state/modSCV.h"
+
+#include <QPainter>
+#include <cstdio>
+#include <limits>
+#include <utility>
+
+namespace {
+// The window's own face, behind the first print.
+const QColor WindowFace(240, 240, 240);
+const QColor Black(0, 0, 0);
+const QColor HeadingBlue(0, 0, 255);
+// The window prints in the desktop's default window font.
+constexpr double FontSize = 8.25;
+
+LabelProps placeAt(int left, int top, bool visible = false, int width = 100, int height = 17) {
+    LabelProps p;
+    p.Visible = visible;
+    p.Box = QRect(left, top, width, height);
+    return p;
+}
+
+template <size_t... Row>
+std::array<Label, sizeof...(Row)> rowLabels(Form& owner, int left, std::index_sequence<Row...>) {
+    return {Label(owner, placeAt(left, 40 * (int(Row) + 1)))...};
+}
+
+std::array<Label, 10> rowLabels(Form& owner, int left) {
+    return rowLabels(owner, left, std::make_index_sequence<10>{});
+}
+
+// One pass of a strip: every tile that was there when the pass began moves a step; a tile
+// that reaches x 0 brings a new one 480 px out on the side the tiles come from.
+void moveStrip(frmHighScores::Strip& strip, int step, int16_t newTileX) {
+    const int16_t last = strip.Count - 1;
+    for (int16_t i = 0; i <= last; ++i) {
+        int16_t& x = strip.X[size_t(i)];
+        x = int16_t(x + step);
+        // A strip that has gathered as many tiles as its count can hold (some hundred hours
+        // of scrolling) takes no more.
+        if (x == 0 && strip.Count < std::numeric_limits<int16_t>::max()) {
+            ++strip.Count;
+            strip.X.push_back(newTileX);
+        }
+    }
+}
+} // namespace
+
+frmHighScores::frmHighScores()
+    : Form(QStringLiteral("High Scores"), 328, 474), lblNameTitle(*this, placeAt(0, 8)),
+      lblScoreTitle(*this, placeAt(120, 8)), lblleveltitle(*this, placeAt(248, 8)),
+      lblName(rowLabels(*this, 0)), lblScore(rowLabels(*this, 120)),
+      lbllevel(rowLabels(*this, 248)), lblOkay(*this, placeAt(144, 440, true, 41, 17)) {
+    Timer1.setHandler([this] { Timer1_Timer(); });
+}
+
+void frmHighScores::Form_Load() {
+    auto& s = modSCV;
+    s.HighScoresOpen = true;
+    s.SndHighScores.FileOpen(s.PathHighScores);
+    s.SndHighScores.SoundPlay();
+    s.NewGameAllowed = false;
+
+    Strip1 = {{-244, 236}, 2, 0};
+    Strip2 = {{-244, 236}, 2, 156};
+    Strip3 = {{-244, 236}, 2, 315};
+    HighlightIndex = 0;
+
+    const QString file = HighScoreFile::path();
+    Rows = HighScoreFile::read(file);
+    HighScoreFile::enter(Rows, s.PlayerName, s.Score, s.Level);
+    // Rewritten on every load, so a damaged file comes out whole again.
+    if (!HighScoreFile::write(Rows, file))
+        std::fprintf(stderr, "Scorchvale: cannot write the high scores to %s.\n", qPrintable(file));
+    firstPrint();
+
+    frmMainForm::instance().unload();
+}
+
+void frmHighScores::firstPrint() {
+    // The table as the file now holds it, plainly, until the first tick draws it in full.
+    image.clear(WindowFace);
+    const HighScoreTable written = HighScoreFile::read(HighScoreFile::path());
+    for (int row = 0; row < int(written.size()); ++row)
+        printRow(row, written[size_t(row)], Black);
+    redraw();
+}
+
+void frmHighScores::Form_Unload() {
+    auto& s = modSCV;
+    s.HighScoresOpen = false;
+    s.SndHighScores.SoundStop();
+    s.SndHighScores.FileClose();
+}
+
+void frmHighScores::Timer1_Timer() {
+    frmMainForm::instance().unload();
+    frmScorchvale::instance().unload();
+
+    if (++HighlightIndex >= 7)
+        HighlightIndex = 1;
+
+    moveStrip(Strip2, 4, -480);
+    moveStrip(Strip1, -4, 480);
+    moveStrip(Strip3, -4, 480);
+
+    image.clear(WindowFace);
+    // Only the strip's bitmap is copied: its box's 4 px margin would show as a dark seam
+    // where the middle strip's new tiles meet the old ones.
+    auto& pics = frmPics::instance();
+    const Surface& picture = pics.pic(QStringLiteral("imgBG2"));
+    const int width = pics.ScaleWidth(QStringLiteral("imgBG2"));
+    const int height = pics.ScaleHeight(QStringLiteral("imgBG2"));
+    for (const Strip* strip : {&Strip1, &Strip2, &Strip3})
+        for (int i = 0; i < strip->Count; ++i)
+            image.blit(strip->X[size_t(i)], strip->Y, width, height, picture, 0, 0, RasterOp::Copy);
+
+    image.print(lblScoreTitle.Box.left(), lblScoreTitle.Box.top(), QStringLiteral("Scores"),
+                HeadingBlue, FontSize);
+    image.print(lblNameTitle.Box.left(), lblNameTitle.Box.top(), QStringLiteral("Names"),
+                HeadingBlue, FontSize);
+    image.print(lblleveltitle.Box.left(), lblleveltitle.Box.top(), QStringLiteral("Level"),
+                HeadingBlue, FontSize);
+
+    // At most one row pulses: the first whose score is the current one.
+    HighlightPending = true;
+    for (int row = 0; row < int(Rows.size()); ++row) {
+        QColor colour = Black;
+        if (HighlightPending && HighScoreFile::scoreValue(Rows[size_t(row)]) == modSCV.Score) {
+            colour = HighlightColours[size_t(HighlightIndex - 1)];
+            HighlightPending = false;
+        }
+        lblName[size_t(row)].ForeColor = colour;
+        lblScore[size_t(row)].ForeColor = colour;
+        lbllevel[size_t(row)].ForeColor = colour;
+        printRow(row, Rows[size_t(row)], colour);
+    }
+
+    image.print(lblOkay.Box.left(), lblOkay.Box.top(), QStringLiteral("Okay"), Black, FontSize);
+    redraw();
+}
+
+void frmHighScores::printRow(int row, const HighScoreEntry& entry, QColor colour) {
+    const auto at = size_t(row);
+    image.print(lblScore[at].Box.left(), lblScore[at].Box.top(), entry.Score, colour, FontSize);
+    image.print(lblName[at].Box.left(), lblName[at].Box.top(), entry.Name, colour, FontSize);
+    image.print(lbllevel[at].Box.left(), lbllevel[at].Box.top(), entry.Level, colour, FontSize);
+}
+
+void frmHighScores::Form_Click(int x, int y) {
+    if (lblOkay.Visible && lblOkay.Box.contains(x, y))
+        lblOkay_Click();
+}
+
+void frmHighScores::lblOkay_Click() {
+    modSCV.SndHighScores.FileClose();
+    frmMainForm::instance().show();
+    unload();
+}
+
+void frmHighScores::paint(QPainter& painter) {
+    painter.drawImage(QPoint(0, 0), image.image());
+}

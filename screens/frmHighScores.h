@@ -1,0 +1,64 @@
+#pragma once
+
+#include "forms/Form.h"
+#include "forms/Label.h"
+#include "forms/Timer.h"
+#include "platform/Surface.h"
+#include "screens/HighScoreFile.h"
+
+#include <QColor>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The high-score table: opened after a game over, when its load enters the finished game into
+// the file, or from the title menu with a score of 0, when it only shows the file. It plays
+// its music, shows the ten rows over three drifting strips, makes the row holding the current
+// score pulse through six blues, and its "Okay" leads back to the title menu.
+class frmHighScores : public Form {
+  public:
+    frmHighScores();
+    static frmHighScores& instance() { return FormRegistry::get<frmHighScores>(); }
+
+    // The tick: closes the title menu and the game, moves the strips, redraws the table.
+    Timer Timer1{*this, 100, true};
+    void Timer1_Timer();
+    void lblOkay_Click();
+    void Form_Click(int x, int y) override;
+
+    // Hidden labels: only their places and colours count.
+    Label lblNameTitle, lblScoreTitle, lblleveltitle;
+    std::array<Label, 10> lblName, lblScore, lbllevel;
+    // The click target under the printed "Okay".
+    Label lblOkay;
+
+    // The table as this load read, entered and wrote it.
+    HighScoreTable Rows;
+    inline static const std::array<QColor, 6> HighlightColours = {
+        QColor(192, 192, 255), QColor(128, 128, 255), QColor(0, 0, 255),
+        QColor(0, 0, 192),     QColor(0, 0, 128),     QColor(0, 0, 64)};
+    // 1 to 6 once the first tick has run, 0 before it.
+    int HighlightIndex = 0;
+    bool HighlightPending = false;
+
+    // The three strips: top, middle and bottom. Each holds the left edges of its tiles; the
+    // middle strip drifts right, the others left.
+    struct Strip {
+        std::vector<int16_t> X;
+        int16_t Count = 0;
+        int16_t Y = 0;
+    };
+    Strip Strip1, Strip2, Strip3;
+
+    // The window's image at design size, shown as it is.
+    Surface image{328, 474};
+
+  protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+    void paint(QPainter& painter) override;
+
+  private:
+    void firstPrint();
+    void printRow(int row, const HighScoreEntry& entry, QColor colour);
+};

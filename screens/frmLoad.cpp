@@ -1,0 +1,128 @@
+#include "screens/frmLoad.h"
+
+#include "game/frmScorchvale.h"
+#include "platform/MessageBox.h"
+#include "platform/Surface.h"
+#include "screens/SaveFile.h"
+#include "screens/frmMainForm.h"
+#include "state/modSCV.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+const QString newFile = QStringLiteral("------------New file------------");
+
+LabelProps greenLabel(const QString& caption, int left, int top, bool visible = true) {
+    LabelProps p;
+    p.Caption = caption;
+    p.ForeColor = QColor(0, 255, 0);
+    p.Box = QRect(left, top, 400, 16);
+    p.FontSize = 10; // 13 px on a 96 dpi desktop
+    p.Visible = visible;
+    return p;
+}
+
+bool ask(const QString& text, const QString& title) {
+    return MsgBox::show({text, title, MsgBox::Buttons::YesNo, MsgBox::Icon::Question, 1}) ==
+           MsgBox::Answer::Yes;
+}
+} // namespace
+
+frmLoad::frmLoad()
+    : Form(QStringLiteral("Load/Save    Click on file to load/save"), 426, 185),
+      Label1(*this, greenLabel("File 1:", 8, 16)), Label2(*this, greenLabel("File 2:", 8, 56)),
+      Label3(*this, greenLabel("File 3:", 8, 96)),
+      lblOkay(*this, greenLabel("Okay", 168, 152, false)),
+      lblcancel(*this, greenLabel("Cancel", 168, 152, false)) {
+    for (int i = 0; i < 3; ++i)
+        lblFileName[static_cast<size_t>(i)] =
+            std::make_unique<Label>(*this, greenLabel("", 208, 16 + 40 * i));
+    Timer1.setHandler([this] { Timer1_Timer(); });
+}
+
+void frmLoad::Form_Load() {
+    modSCV.LoadFormOpen = true;
+    lblOkay.Visible = !modSCV.LoadMode;
+    lblcancel.Visible = modSCV.LoadMode;
+    SaveFile::read();
+    setCaptions(QStringLiteral("Name:"));
+}
+
+void frmLoad::Form_Unload() { modSCV.LoadFormOpen = false; }
+
+void frmLoad::setCaptions(const QString& prefix) {
+    for (int i = 0; i < 3; ++i) {
+        Label& label = *lblFileName[static_cast<size_t>(i)];
+        label.Caption = SaveFile::slotEmpty(i) ? newFile : prefix + modSCV.SaveName[static_cast<size_t>(i)];
+    }
+    redraw();
+}
+
+void frmLoad::lblFileName_Click(int Index) {
+    if (Index < 0 || Index > 2)
+        return;
+    if (modSCV.LoadMode) {
+        if (lblFileName[static_cast<size_t>(Index)]->Caption == newFile)
+            return;
+        if (!ask(QStringLiteral("Do you wish to load this file?"),
+                 QStringLiteral("Load this file?")))
+            return;
+        frmScorchvale::instance().show();
+        SaveFile::loadProgress(Index);
+        unload();
+        return;
+    }
+    if (ask(QStringLiteral("This file will be overwritten! Are you sure you want to save?"),
+            QStringLiteral("Are you sure you want to save?"))) {
+        SaveFile::storeProgress(Index);
+        if (!SaveFile::write())
+            MsgBox::show({QStringLiteral("The game could not be saved: the file %1 cannot be "
+                                         "written.")
+                              .arg(SaveFile::path()),
+                          QString(), MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
+    }
+    SaveFile::read();
+    setCaptions(QStringLiteral("Name: "));
+}
+
+void frmLoad::lblOkay_Click() {
+    frmScorchvale::instance().show();
+    modSCV.GameOpen = true;
+    unload();
+}
+
+void frmLoad::lblcancel_Click() {
+    frmMainForm::instance().show();
+    unload();
+}
+
+void frmLoad::Timer1_Timer() { frmMainForm::instance().unload(); }
+
+QRect frmLoad::textBox(const Label& label) {
+    QFont font(gameFontFamily());
+    font.setPointSizeF(label.FontSize);
+    const QFontMetrics metrics(font);
+    return QRect(label.Box.topLeft(),
+                 QSize(metrics.horizontalAdvance(label.Caption), metrics.height()));
+}
+
+void frmLoad::Form_Click(int x, int y) {
+    for (int i = 0; i < 3; ++i)
+        if (textBox(*lblFileName[static_cast<size_t>(i)]).contains(x, y)) {
+            lblFileName_Click(i);
+            return;
+        }
+    if (lblOkay.Visible && textBox(lblOkay).contains(x, y))
+        lblOkay_Click();
+    else if (lblcancel.Visible && textBox(lblcancel).contains(x, y))
+        lblcancel_Click();
+}
+
+void frmLoad::paint(QPainter& painter) {
+    painter.drawImage(QPoint(0, 0), QImage(QStringLiteral(":/ui/loadsave.png")));
+    for (const Label* label : {&Label1, &Label2, &Label3, &lblOkay, &lblcancel})
+        paintLabel(painter, *label);
+    for (const auto& label : lblFileName)
+        paintLabel(painter, *label);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "forms/Form.h"
+#include "forms/Label.h"
+#include "forms/Timer.h"
+
+#include <array>
+#include <memory>
+
+// The load/save dialog: three slots of the save file, loaded or saved by a click.
+class frmLoad : public Form {
+  public:
+    frmLoad();
+    static frmLoad& instance() { return FormRegistry::get<frmLoad>(); }
+
+    Timer Timer1{*this, 1, true};
+    Label Label1, Label2, Label3;
+    std::array<std::unique_ptr<Label>, 3> lblFileName;
+    Label lblOkay, lblcancel;
+
+    void lblFileName_Click(int Index);
+    void lblOkay_Click();
+    void lblcancel_Click();
+    void Timer1_Timer();
+
+  protected:
+    void Form_Load() override;
+    void Form_Unload() override;
+    void Form_Click(int x, int y) override;
+    void paint(QPainter& painter) override;
+
+  private:
+    void setCaptions(const QString& prefix);
+    // A label is as wide as its text.
+    static QRect textBox(const Label& label);
+};

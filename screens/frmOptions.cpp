@@ -1,0 +1,111 @@
+#include "screens/frmOptions.h"
+
+#include "game/frmScorchvale.h"
+#include "platform/AppFolder.h"
+#include "platform/MessageBox.h"
+#include "platform/Surface.h"
+#include "platform/TextFile.h"
+#include "screens/HighScoreDefaults.h"
+#include "screens/TrackTitles.h"
+#include "state/modSCV.h"
+
+#include <QComboBox>
+#include <QPainter>
+#include <QPushButton>
+
+frmOptions::frmOptions() : Form(QStringLiteral("Options"), 312, 126) {}
+
+void frmOptions::buildControls(QWidget& canvas) {
+    auto* reset = new QPushButton(QStringLiteral("Reset High Scores"), &canvas);
+    reset->setGeometry(104, 64, 113, 17);
+    QObject::connect(reset, &QPushButton::clicked, [this] { cmdReset_Click(); });
+    auto* okay = new QPushButton(QStringLiteral("Okay"), &canvas);
+    okay->setGeometry(104, 88, 113, 13);
+    QObject::connect(okay, &QPushButton::clicked, [this] { cmdOkay_Click(); });
+    cmbMusic_ = new QComboBox(&canvas);
+    cmbMusic_->setEditable(true);
+    cmbMusic_->setInsertPolicy(QComboBox::NoInsert);
+    cmbMusic_->setGeometry(80, 32, 193, 21);
+    QObject::connect(cmbMusic_, &QComboBox::currentTextChanged,
+                     [this](const QString& text) { chosen_ = text; });
+    QWidget::setTabOrder(reset, okay);
+    QWidget::setTabOrder(okay, cmbMusic_);
+    reset->setFocus();
+}
+
+void frmOptions::Form_Load() {
+    chosen_ = TrackTitles[5];
+    if (cmbMusic_) {
+        for (const QString& title : TrackTitles)
+            cmbMusic_->addItem(title);
+        cmbMusic_->setCurrentIndex(5);
+        cmbMusic_->setEditText(chosen_);
+    }
+}
+
+void frmOptions::Form_Shown() { modSCV.OptionsOpen = true; }
+
+void frmOptions::Form_Unload() {
+    if (modSCV.GameOpen) {
+        auto& game = frmScorchvale::instance();
+        if (game.tmrTankShot.tagValue() == 1)
+            game.tmrTankShot.setEnabled(true);
+        game.tmrMoves.setEnabled(true);
+    }
+    cmbMusic_ = nullptr;
+    modSCV.OptionsOpen = false;
+}
+
+void frmOptions::cmdOkay_Click() {
+    if (modSCV.GameOpen)
+        frmScorchvale::instance().resumeGameUnlessPaused();
+    hide();
+    modSCV.OptionsOpen = false;
+}
+
+void frmOptions::cmdReset_Click() {
+    const auto answer = MsgBox::show(
+        {QStringLiteral("Are you sure you want to reset the high scores? There is no way to "
+                        "undo this!"),
+         QStringLiteral("Are you sure?"), MsgBox::Buttons::YesNo, MsgBox::Icon::Question, 2});
+    if (answer != MsgBox::Answer::Yes)
+        return;
+    LineWriter file;
+    for (const HighScoreRow& row : DefaultHighScores) {
+        file.line(QString::fromLatin1(row.name));
+        file.line(QString::fromLatin1(row.score));
+        file.line(QString::fromLatin1(row.level));
+    }
+    if (!file.writeTo(AppFolder::file(QStringLiteral("scvhs.txt")))) {
+        // The old table stays as it was; tell the player instead of claiming success.
+        MsgBox::show({QStringLiteral("The high scores could not be reset: the file %1 cannot "
+                                     "be written.")
+                          .arg(AppFolder::file(QStringLiteral("scvhs.txt"))),
+                      QString(), MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
+        return;
+    }
+    MsgBox::show({QStringLiteral("High scores have been reset."), QString(), MsgBox::Buttons::Ok,
+                  MsgBox::Icon::None, 1});
+}
+
+QString frmOptions::cmbMusicText() {
+    load();
+    return chosen_;
+}
+
+void frmOptions::setCmbMusicText(const QString& text) {
+    load();
+    if (cmbMusic_)
+        cmbMusic_->setEditText(text);
+    chosen_ = text;
+}
+
+void frmOptions::paint(QPainter& painter) {
+    painter.fillRect(QRect(0, 0, 312, 126), QColor(192, 192, 192));
+    QFont font(gameFontFamily());
+    font.setPointSizeF(8.25);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(8, 32 + painter.fontMetrics().ascent()),
+                     QStringLiteral("Current Song:"));
+}

@@ -1,0 +1,71 @@
+#include "tests/game/GameFixture.h"
+
+#include "keyconfig/frmBSF.h"
+
+#include <QComboBox>
+
+namespace {
+using KeyConfigTest = GameFixture;
+frmBSF& keys() { return frmBSF::instance(); }
+} // namespace
+
+TEST_F(KeyConfigTest, OpensWithTheCurrentBindingsInEveryList) {
+    modSCV.KeyLeft = 65;
+    game().mnuButtonConfig_Click();
+    EXPECT_FALSE(game().tmrMoves.Enabled());
+    EXPECT_TRUE(modSCV.ButtonConfigOpen);
+    const char* shown[] = {"SpaceBar", "M",         "N",          "O",     "P",    "Q",
+                           "UpArrow",  "DownArrow", "A",          "RightArrow", "Enter", "Shift"};
+    for (int i = 0; i < frmBSF::ButtonCount; ++i) {
+        EXPECT_EQ(keys().combo(i)->count(), 54);
+        EXPECT_EQ(keys().combo(i)->currentText(), shown[i]) << i;
+    }
+    EXPECT_EQ(keys().combo(0)->itemText(50), "UpArrow");
+    EXPECT_EQ(keys().combo(0)->itemText(53), "LeftArrow");
+}
+
+TEST_F(KeyConfigTest, OkStoresExactNamesOnlyAndResumesWithTheVolley) {
+    game().mnuButtonConfig_Click();
+    game().tmrTankShot.setTag("1");
+    keys().combo(0)->setCurrentIndex(38);             // "Enter" for fire
+    keys().combo(10)->setEditText("enter");           // not a name: Start keeps its key
+    keys().combo(11)->setEditText("Enter ");          // nothing trimmed
+    keys().cmdSave_Click();
+    EXPECT_EQ(modSCV.KeyA, 13);
+    EXPECT_EQ(modSCV.KeyStart, 13);
+    EXPECT_EQ(modSCV.KeySelect, 16);
+    EXPECT_FALSE(modSCV.ButtonConfigOpen);
+    EXPECT_FALSE(keys().visible());
+    EXPECT_TRUE(keys().loaded());
+    EXPECT_TRUE(game().tmrMoves.Enabled());
+    EXPECT_TRUE(game().tmrTankShot.Enabled());
+    // Shown again: the same texts, and the lists are not filled twice.
+    keys().show();
+    EXPECT_EQ(keys().combo(10)->currentText(), "enter");
+    EXPECT_EQ(keys().combo(3)->count(), 54);
+    EXPECT_FALSE(modSCV.ButtonConfigOpen);
+}
+
+TEST_F(KeyConfigTest, ClosingDiscardsChoicesAndResumesUnlessPaused) {
+    game().mnuButtonConfig_Click();
+    keys().combo(6)->setCurrentIndex(0);
+    game().lblPause.Visible = true;
+    keys().unload();
+    EXPECT_EQ(modSCV.KeyUp, 38);
+    EXPECT_FALSE(game().tmrMoves.Enabled());
+    EXPECT_FALSE(modSCV.ButtonConfigOpen);
+    game().lblPause.Visible = false;
+    game().mnuButtonConfig_Click();
+    keys().unload();
+    EXPECT_TRUE(game().tmrMoves.Enabled());
+}
+
+TEST_F(KeyConfigTest, OkUnderThePauseMenuRunsTheTickUnderIt) {
+    game().lblPause.Visible = true;
+    game().tmrPause.setEnabled(true);
+    game().mnuButtonConfig_Click();
+    keys().cmdSave_Click();
+    EXPECT_TRUE(game().tmrMoves.Enabled());
+    EXPECT_TRUE(game().lblPause.Visible);
+    EXPECT_TRUE(game().tmrPause.Enabled());
+}

@@ -1,0 +1,171 @@
+#include "platform/VirtualKeys.h"
+#include "screens/frmMainForm.h"
+#include "shell/ff.h"
+#include "state/modSCV.h"
+#include "tests/shell/ShellFixture.h"
+
+#include <QDir>
+
+// The marker asks for the media with each field that reads exactly "Yes"; once written they
+// are all there, byte for byte, and the marker reads "No". Anything else leaves all as it was.
+TEST_F(ShellTest, MarkerDecidesTheExtraction) {
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> marker; // nothing: no marker file
+        int extractions;
+        QByteArray markerAfter;
+    };
+    const std::vector<Case> cases = {
+        {"yes", QByteArray("Yes\r\n"), 1, "No\r\n"},
+        {"yes without line end", QByteArray("Yes"), 1, "No\r\n"},
+        {"no", QByteArray("No\r\n"), 0, "No\r\n"},
+        {"other case", QByteArray("yes\r\n"), 0, "yes\r\n"},
+        {"empty", QByteArray(""), 0, ""},
+        {"yes on two lines", QByteArray("Yes\r\nYes\r\n"), 2, "No\r\n"},
+        {"yes twice on a line", QByteArray("Yes,Yes\n"), 2, "No\r\n"},
+        {"no then yes", QByteArray("No,Yes"), 1, "No\r\n"},
+        {"missing", std::nullopt, 1, "No\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form::destroyAll();
+        reads.clear();
+        QDir(appFolder()).removeRecursively();
+        QDir().mkpath(appFolder());
+        if (c.marker)
+            write("ws.txt", *c.marker);
+
+        FormRegistry::get<ff>().load();
+
+        EXPECT_EQ(extractions(), c.extractions);
+        EXPECT_EQ(readFile(marker()), c.markerAfter);
+        for (const MediaEntry& entry : MediaTable()) {
+            const QString path = appFolder() + '/' + entry.file;
+            if (c.extractions > 0)
+                EXPECT_EQ(readFile(path), resources[entry.resource]) << entry.file;
+            else
+                EXPECT_FALSE(QFileInfo::exists(path)) << entry.file;
+        }
+        EXPECT_TRUE(frmMainForm::instance().visible());
+    }
+}
+
+// The next start after a first run finds "No" and writes nothing, not even a missing file.
+TEST_F(ShellTest, SecondStartWritesNothing) {
+    write("ws.txt", "Yes\r\n");
+    FormRegistry::get<ff>().load();
+    ASSERT_EQ(extractions(), 1);
+    QFile::remove(appFolder() + "/ex.wav");
+    Form::destroyAll();
+    reads.clear();
+
+    FormRegistry::get<ff>().load();
+    EXPECT_TRUE(reads.empty());
+    EXPECT_FALSE(QFileInfo::exists(appFolder() + "/ex.wav"));
+    EXPECT_EQ(readFile(marker()), "No\r\n");
+}
+
+// The start-up builds the 19 paths in the application folder, clears every window flag but
+// the title menu's, binds the default keys and shows the title menu.
+TEST_F(ShellTest, StartUpPreparesPathsFlagsAndKeys) {
+    write("ws.txt", "No\r\n");
+    SharedState& s = modSCV;
+    s.GameOpen = s.HighScoresOpen = s.NameFormOpen = s.AboutOpen = true;
+    s.LoadFormOpen = s.ButtonConfigOpen = s.OptionsOpen = true;
+    s.MainMenuOpen = false;
+
+    FormRegistry::get<ff>().load();
+
+    const QString f = appFolder() + '/';
+    const std::vector<std::pair<QString, QString>> paths = {
+        {s.PathHighScores, "hs.wav"},  {s.PathTitleIntro, "ts1.mp3"},  {s.PathTitleLoop, "ts2.mp3"},
+        {s.PathMenuMove, "mms.wav"},   {s.PathExplosion, "ex.wav"},    {s.PathEnemyShot, "es3.wav"},
+        {s.PathPlayerShot, "ps2.wav"}, {s.PathExtraLife, "lvlup.wav"}, {s.PathTankShot, "ts.wav"},
+        {s.PathBgm[0], "bgm1.mp3"},    {s.PathBgm[5], "bgm6.mp3"},     {s.PathBgm[9], "bgm10.mp3"},
+    };
+    for (const auto& [path, file] : paths)
+        EXPECT_EQ(path.toStdString(), (f + file).toStdString());
+    for (std::size_t i = 0; i < s.PathBgm.size(); ++i)
+        EXPECT_EQ(s.PathBgm[i], f + "bgm" + QString::number(i + 1) + ".mp3");
+
+    EXPECT_TRUE(s.MainMenuOpen);
+    for (const bool flag : {s.GameOpen, s.HighScoresOpen, s.NameFormOpen, s.AboutOpen,
+                            s.LoadFormOpen, s.ButtonConfigOpen, s.OptionsOpen})
+        EXPECT_FALSE(flag);
+
+    const std::vector<std::pair<int16_t, int16_t>> keys = {
+        {s.KeyA, vk::Space},
+        {s.KeyB, 77},
+        {s.KeyC, 78},
+        {s.KeyX, 79},
+        {s.KeyY, 80},
+        {s.KeyZ, 81},
+        {s.KeyUp, vk::Up},
+        {s.KeyDown, vk::Down},
+        {s.KeyLeft, vk::Left},
+        {s.KeyRight, vk::Right},
+        {s.KeyStart, vk::Enter},
+        {s.KeySelect, vk::Shift},
+    };
+    for (const auto& [bound, code] : keys)
+        EXPECT_EQ(bound, code);
+
+    EXPECT_TRUE(frmMainForm::instance().visible());
+    EXPECT_FALSE(FormRegistry::get<ff>().visible());
+}
+
+// ResToFile leaves exactly the resource's bytes, also over a longer file; without overwrite an
+// existing file stays; a resource the program does not hold writes nothing.
+TEST_F(ShellTest, ResToFileWritesExactlyTheResource) {
+    ff& start = FormRegistry::get<ff>();
+    const QString path = write("ex.wav", QByteArray(100000, 'z'));
+    using R = ff::ResToFileResult;
+
+    EXPECT_EQ(start.ResToFile(path, 112, "CUSTOM"), R::FileExists);
+    EXPECT_EQ(readFile(path), QByteArray(100000, 'z'));
+
+    EXPECT_EQ(start.ResToFile(path, 112, "CUSTOM", true), R::Written);
+    EXPECT_EQ(readFile(path), resources[112]);
+
+    EXPECT_EQ(start.ResToFile(appFolder() + "/new.wav", 111, "CUSTOM"), R::Written);
+    EXPECT_EQ(readFile(appFolder() + "/new.wav"), resources[111]);
+
+    EXPECT_EQ(start.ResToFile(appFolder() + "/none.wav", 120, "CUSTOM", true), R::NoResource);
+    EXPECT_EQ(start.ResToFile(appFolder() + "/none.wav", 101, "BITMAP", true), R::NoResource);
+    EXPECT_FALSE(QFileInfo::exists(appFolder() + "/none.wav"));
+}
+
+// A folder the game cannot write to leaves the sounds silent and the game running, says so
+// once on standard error, and leaves the marker to try again next time.
+TEST_F(ShellTest, UnwritableFolderIsToldOnceAndTheGameRuns) {
+    const QString blocked = write("blocked", "a file, so nothing can go below it") + "/game";
+    AppFolder::setOverride(blocked);
+
+    testing::internal::CaptureStderr();
+    FormRegistry::get<ff>().load();
+    const std::string told = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(extractions(), 1);
+    const std::string line =
+        "cannot write the music and sound files to the folder " + blocked.toStdString();
+    EXPECT_NE(told.find(line), std::string::npos) << told;
+    EXPECT_EQ(told.find(line), told.rfind(line)) << told;
+    EXPECT_TRUE(frmMainForm::instance().visible());
+
+    modSCV.SndExplosion.FileOpen(modSCV.PathExplosion);
+    modSCV.SndExplosion.SoundPlay();
+    EXPECT_EQ(modSCV.SndExplosion.Status(), "");
+}
+
+// A build without some of its media still starts; the player learns which are missing.
+TEST_F(ShellTest, MissingMediaAreToldAndTheMarkerStays) {
+    resources.erase(113);
+    write("ws.txt", "Yes\r\n");
+    testing::internal::CaptureStderr();
+    FormRegistry::get<ff>().load();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("hs.wav"), std::string::npos) << told;
+    EXPECT_EQ(readFile(marker()), "Yes\r\n");
+    EXPECT_TRUE(QFileInfo::exists(appFolder() + "/ex.wav"));
+    EXPECT_FALSE(QFileInfo::exists(appFolder() + "/hs.wav"));
+}
