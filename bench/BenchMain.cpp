@@ -1,3 +1,4 @@
+#include "platform/EmbeddedAssets.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     if (qgetenv("SDL_AUDIODRIVER").isEmpty())
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
+    registerEmbeddedAssets();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

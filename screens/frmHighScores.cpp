@@ -36,11 +36,11 @@ std::array<Label, 10> rowLabels(Form& owner, int left) {
 
 // One pass of a strip: every tile that was there when the pass began moves a step; a tile
 // that reaches x 0 brings a new one 480 px out on the side the tiles come from.
-void moveStrip(frmHighScores::Strip& strip, int step, int16_t newTileX) {
+void moveStrip(frmHighScores::Strip& strip, int step, int32_t newTileX) {
     const int16_t last = strip.Count - 1;
     for (int16_t i = 0; i <= last; ++i) {
-        int16_t& x = strip.X[size_t(i)];
-        x = int16_t(x + step);
+        int32_t& x = strip.X[size_t(i)];
+        x += step;
         // A strip that has gathered as many tiles as its count can hold (some hundred hours
         // of scrolling) takes no more.
         if (x == 0 && strip.Count < std::numeric_limits<int16_t>::max()) {

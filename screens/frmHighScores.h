@@ -44,7 +44,7 @@ class frmHighScores : public Form {
     // The three strips: top, middle and bottom. Each holds the left edges of its tiles; the
     // middle strip drifts right, the others left.
     struct Strip {
-        std::vector<int16_t> X;
+        std::vector<int32_t> X; // wide: a tile drifts on for as long as the table stays open
         int16_t Count = 0;
         int16_t Y = 0;
     };

@@ -26,7 +26,9 @@ void unloadWindowsBeforeMedia() {
     frmHighScores::instance().unload();
 }
 
-void unloadWindowsAfterMedia() { frmName::instance().unload(); }
+void unloadWindowsAfterMedia() {
+    frmName::instance().unload();
+}
 } // namespace
 // ---------------------------------------------------------------------------------------------
 

@@ -1,3 +1,4 @@
+#include "platform/EmbeddedAssets.h"
 #include "forms/Form.h"
 #include "platform/KeyState.h"
 #include "platform/Mci.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    registerEmbeddedAssets();
     QApplication::setApplicationName(QStringLiteral("Scorchvale"));
     // The start-up window's watchdog ends the program once no window is open, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);

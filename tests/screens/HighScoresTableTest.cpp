@@ -100,20 +100,36 @@ TEST_F(HighScoresTableTest, StripsDriftAndGrow) {
     writeDefaultScores();
     table().show();
     const auto& t = table();
-    EXPECT_EQ(t.Strip1.X, (std::vector<int16_t>{-244, 236}));
+    EXPECT_EQ(t.Strip1.X, (std::vector<int32_t>{-244, 236}));
     EXPECT_EQ(std::make_tuple(t.Strip1.Y, t.Strip2.Y, t.Strip3.Y), std::make_tuple(0, 156, 315));
     for (int tick = 1; tick <= 58; ++tick)
         table().Timer1.fire();
     EXPECT_EQ(t.Strip1.Count, 2);
     table().Timer1.fire(); // 59
-    EXPECT_EQ(t.Strip1.X, (std::vector<int16_t>{-480, 0, 480}));
+    EXPECT_EQ(t.Strip1.X, (std::vector<int32_t>{-480, 0, 480}));
     EXPECT_EQ(t.Strip3.X, t.Strip1.X);
     EXPECT_EQ(t.Strip2.Count, 2);
     table().Timer1.fire(); // 60
     EXPECT_EQ(t.Strip1.X[2], 476);
     table().Timer1.fire(); // 61
-    EXPECT_EQ(t.Strip2.X, (std::vector<int16_t>{0, 480, -480}));
+    EXPECT_EQ(t.Strip2.X, (std::vector<int32_t>{0, 480, -480}));
     EXPECT_EQ(t.Strip2.Count, 3);
+}
+
+// Left open a quarter of an hour, each strip still gains one tile per 120 ticks, none astray.
+TEST_F(HighScoresTableTest, StripsKeepGoingWhileTheTableStaysOpen) {
+    writeDefaultScores();
+    table().show();
+    const int ticks = 9000;
+    for (int tick = 0; tick < ticks; ++tick)
+        table().Timer1.fire();
+    EXPECT_EQ(table().Strip1.Count, 2 + (ticks - 59) / 120 + 1);
+    EXPECT_EQ(table().Strip2.Count, 2 + (ticks - 61) / 120 + 1);
+    EXPECT_EQ(table().Strip1.X.back(), 480 - 4 * ((ticks - 59) % 120));
+    const Surface& strip = frmPics::instance().pic("imgBG2");
+    const int x0 = table().Strip1.X[0];
+    for (int x = 0; x < 328; ++x)
+        ASSERT_EQ(table().image.pixel(x, 30), strip.pixel(((x - x0) % 480 + 480) % 480, 30)) << x;
 }
 
 // The tick draws the strips, the blue headings, the rows and "Okay"; the strips leave no seam.

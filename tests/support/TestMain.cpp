@@ -1,3 +1,4 @@
+#include "platform/EmbeddedAssets.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
     if (qgetenv("SDL_AUDIODRIVER").isEmpty())
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
+    registerEmbeddedAssets();
     QApplication::setApplicationName(QStringLiteral("Scorchvale"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
