@@ -1,5 +1,5 @@
-#include "platform/EmbeddedAssets.h"
 #include "forms/Form.h"
+#include "platform/EmbeddedAssets.h"
 #include "platform/KeyState.h"
 #include "platform/Mci.h"
 #include "shell/MediaTable.h"
