@@ -3,6 +3,7 @@
 #include "game/frmScorchvale.h"
 #include "platform/Foreground.h"
 #include "platform/KeyState.h"
+#include "platform/Random.h"
 #include "platform/VirtualKeys.h"
 #include "shop/frmUpgrades.h"
 #include "state/modSCV.h"
@@ -14,13 +15,15 @@
 // One whole game tick (rules, composing and presenting the frame) in the situations that cost
 // the most: a full wave with all its shots, a level whose tables have grown long, a frame
 // stretched over a full-HD screen, and a game that has run for a long time. Each figure is
-// also given as the share of the 50 ms a tick may take ("of_tick").
+// also given as the share of the 50 ms a tick may take ("of_tick": 4m is 0.4 %).
 namespace {
 frmScorchvale& newGame() {
     Form::destroyAll();
     modSCV = SharedState{};
     auto& s = modSCV;
     KeyState::instance().releaseAll();
+    Random::setSource({});
+    Random::restart();
     s.KeyA = vk::Space;
     s.KeyUp = vk::Up;
     s.KeyDown = vk::Down;
@@ -33,9 +36,10 @@ frmScorchvale& newGame() {
     return game;
 }
 
-// Level 13: seven tanks a side, fully entered, each with its shot in flight, behind `gone`
-// slots per side of tanks destroyed earlier in the level; a volley climbing.
-void fullField(int gone) {
+// Level 13: seven tanks a side, fully entered, each with its shot in flight (or each ready to
+// fire), behind `gone` slots per side of tanks destroyed earlier in the level; a volley
+// climbing.
+void fullField(int gone, bool shotsFlying = true) {
     auto& s = modSCV;
     s.Level = 13;
     for (const TankTable& side : {leftTanks(), rightTanks()}) {
@@ -48,12 +52,14 @@ void fullField(int gone) {
             EnemyTanks::addTank(side, 36 + 34 * i);
             const size_t k = static_cast<size_t>(side.count) - 1;
             side.x[k] = side.enteredLeft ? 3 : 293;
-            side.shotState[k] = ShotStates::Shoot;
-            side.shotX[k] = 40 + 35 * i;
+            if (shotsFlying) {
+                side.shotState[k] = ShotStates::Shoot;
+                side.shotX[k] = 40 + 35 * i;
+            }
         }
     }
     s.EnemiesOnScreen = 14;
-    s.EnemyShotsInFlight = 14;
+    s.EnemyShotsInFlight = shotsFlying ? 14 : 0;
     s.SpawningOn = false;
     s.TankShotActive = true;
     s.TankShotY = 200;
@@ -87,18 +93,21 @@ void tickFrom(benchmark::State& state, frmScorchvale& game, int tickCycle) {
     reportBudget(state);
 }
 
-// Arg 0: an ordinary tick; arg 1: the tick of the enemy firing, which walks every slot again.
+// Arg 0: an ordinary tick, every shot flying; arg 1: the tick of the enemy firing, in which all
+// fourteen tanks fire in turn, each pass walking the tables again.
 void TickFullWave(benchmark::State& state) {
     auto& game = newGame();
-    fullField(0);
-    tickFrom(state, game, state.range(0) == 1 ? 19 : 5);
+    const bool firing = state.range(0) == 1;
+    fullField(0, !firing);
+    tickFrom(state, game, firing ? 19 : 5);
 }
 BENCHMARK(TickFullWave)->Arg(0)->Arg(1)->ArgName("firing");
 
 void TickTables2000(benchmark::State& state) {
     auto& game = newGame();
-    fullField(2000 - 7);
-    tickFrom(state, game, state.range(0) == 1 ? 19 : 5);
+    const bool firing = state.range(0) == 1;
+    fullField(2000 - 7, !firing);
+    tickFrom(state, game, firing ? 19 : 5);
 }
 BENCHMARK(TickTables2000)->Arg(0)->Arg(1)->ArgName("firing");
 
