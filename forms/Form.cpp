@@ -84,15 +84,23 @@ int Form::clientWidth() const { return canvas_ ? canvas_->width() : designWidth_
 
 int Form::clientHeight() const { return canvas_ ? canvas_->height() : designHeight_; }
 
-bool Form::maximised() const { return window_ && window_->isMaximized(); }
+bool Form::maximised() const { return window_ && maximised_; }
 
 void Form::setMaximised(bool maximised) {
-    if (!window_)
+    if (!window_ || maximised == maximised_)
         return;
-    if (maximised)
+    maximised_ = maximised;
+    // The geometry is set as well, so the window fills the screen also where no window
+    // manager carries out the maximise.
+    if (maximised) {
+        normalGeometry_ = window_->geometry();
+        if (const QScreen* screen = window_->screen())
+            window_->setGeometry(screen->availableGeometry());
         window_->showMaximized();
-    else
+    } else {
         window_->showNormal();
+        window_->setGeometry(normalGeometry_);
+    }
 }
 
 void Form::redraw() {
@@ -130,6 +138,7 @@ void Form::createWindow() {
     }
     window_ = window;
     canvas_ = canvas;
+    maximised_ = false;
 }
 
 void Form::destroyAll() { FormRegistry::destroyAll(); }

@@ -83,6 +83,8 @@ class Form {
     int designWidth_;
     int designHeight_;
     bool loaded_ = false;
+    bool maximised_ = false;
+    QRect normalGeometry_;
     QPointer<QWidget> window_;
     QPointer<FormCanvas> canvas_;
     std::vector<Timer*> timers_;

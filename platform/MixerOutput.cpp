@@ -11,6 +11,9 @@ constexpr int BufferFrames = 1024;
 } // namespace
 
 std::unique_ptr<MixerOutput> MixerOutput::open(QString* error) {
+    // SDL would otherwise turn SIGINT and SIGTERM into events nobody reads, and the game could
+    // no longer be stopped from outside.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (error)
             *error = QString::fromUtf8(SDL_GetError());
