@@ -1,4 +1,5 @@
 #include "forms/Form.h"
+#include "state/DefaultKeys.h"
 #include "game/EnemyTanks.h"
 #include "game/frmScorchvale.h"
 #include "platform/Foreground.h"
@@ -24,12 +25,7 @@ frmScorchvale& newGame() {
     KeyState::instance().releaseAll();
     Random::setSource({});
     Random::restart();
-    s.KeyA = vk::Space;
-    s.KeyUp = vk::Up;
-    s.KeyDown = vk::Down;
-    s.KeyLeft = vk::Left;
-    s.KeyRight = vk::Right;
-    s.KeyStart = vk::Enter;
+    setDefaultKeyBindings(s);
     auto& game = frmScorchvale::instance();
     game.show();
     Foreground::setOverride(game.window());

@@ -146,12 +146,7 @@ void frmScorchvale::Form_Unload() {
 }
 
 void frmScorchvale::presentFrame() {
-    pic1.blit(0, 0, pic1.width(), pic1.height(), image, 0, 0, RasterOp::Copy);
-    const int width = clientWidth();
-    const int height = clientHeight();
-    if (presented_.width() != width || presented_.height() != height)
-        presented_ = Surface(width, height);
-    presented_.stretch(0, 0, width, height, pic1, 0, 0, pic1.width(), pic1.height());
+    presentStretched(image, pic1, presented_, clientWidth(), clientHeight());
     redraw();
 }
 

@@ -109,3 +109,11 @@ void Surface::print(int x, int y, const QString& text, QColor colour, double poi
 }
 
 QString gameFontFamily() { return QStringLiteral("DejaVu Sans"); }
+
+void presentStretched(const Surface& frame, Surface& pic1, Surface& presented, int width,
+                      int height) {
+    pic1.blit(0, 0, pic1.width(), pic1.height(), frame, 0, 0, RasterOp::Copy);
+    if (presented.width() != width || presented.height() != height)
+        presented = Surface(width, height);
+    presented.stretch(0, 0, width, height, pic1, 0, 0, pic1.width(), pic1.height());
+}

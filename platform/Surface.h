@@ -60,3 +60,9 @@ class Surface {
 
 // The font the game prints with wherever the design names its classic dialog font.
 QString gameFontFamily();
+
+// Shows a finished frame the game's way: the frame is copied into the picture box `pic1`
+// (as much of it as pic1 holds), and pic1 is stretched over a client area of the given size
+// into `presented`, which is made that size when it is not.
+void presentStretched(const Surface& frame, Surface& pic1, Surface& presented, int width,
+                      int height);

@@ -1,4 +1,5 @@
 #include "shell/ff.h"
+#include "state/DefaultKeys.h"
 
 #include "platform/AppFolder.h"
 #include "platform/Resources.h"
@@ -81,19 +82,7 @@ void ff::Form_Load() {
     }
     tellMediaProblems();
 
-    // Letter keys' codes are their capitals.
-    s.KeyA = vk::Space;
-    s.KeyB = 'M';
-    s.KeyC = 'N';
-    s.KeyX = 'O';
-    s.KeyY = 'P';
-    s.KeyZ = 'Q';
-    s.KeyUp = vk::Up;
-    s.KeyDown = vk::Down;
-    s.KeyLeft = vk::Left;
-    s.KeyRight = vk::Right;
-    s.KeyStart = vk::Enter;
-    s.KeySelect = vk::Shift;
+    setDefaultKeyBindings(s);
 
     frmMainForm::instance().show();
 }

@@ -5,6 +5,7 @@
 #include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
 #include "state/modSCV.h"
+#include "state/DefaultKeys.h"
 #include "tests/support/GameTest.h"
 
 // A new game in its window, the window in front, the default keys bound.
@@ -12,19 +13,7 @@ class GameFixture : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        auto& s = modSCV;
-        s.KeyA = vk::Space;
-        s.KeyB = 77;
-        s.KeyC = 78;
-        s.KeyX = 79;
-        s.KeyY = 80;
-        s.KeyZ = 81;
-        s.KeyUp = vk::Up;
-        s.KeyDown = vk::Down;
-        s.KeyLeft = vk::Left;
-        s.KeyRight = vk::Right;
-        s.KeyStart = vk::Enter;
-        s.KeySelect = vk::Shift;
+        setDefaultKeyBindings(modSCV);
         game().show();
         Foreground::setOverride(game().window());
     }

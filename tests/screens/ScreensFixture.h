@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Foreground.h"
+#include "state/DefaultKeys.h"
 #include "platform/KeyState.h"
 #include "platform/Mci.h"
 #include "platform/VirtualKeys.h"
@@ -21,14 +22,7 @@ class ScreensTest : public GameTest {
         GameTest::SetUp();
         Mci::instance().setBackend(MciBackend::Silent);
         Mci::instance().setClock([this] { return now; });
-        auto& s = modSCV;
-        s.KeyA = vk::Space;
-        s.KeyUp = vk::Up;
-        s.KeyDown = vk::Down;
-        s.KeyLeft = vk::Left;
-        s.KeyRight = vk::Right;
-        s.KeyStart = vk::Enter;
-        s.KeySelect = vk::Shift;
+        setDefaultKeyBindings(modSCV);
     }
     void TearDown() override {
         GameTest::TearDown();
