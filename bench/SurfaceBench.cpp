@@ -5,9 +5,9 @@
 // Blits and the stretch on frames of the game's sizes.
 namespace {
 void reportPixels(benchmark::State& state, long long pixelsPerOp) {
-    state.counters["ns_per_op"] = benchmark::Counter(
-        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                     benchmark::Counter::kInvert);
+    state.counters["ns_per_op"] =
+        benchmark::Counter(static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["ns_per_pixel"] =
         benchmark::Counter(static_cast<double>(state.iterations() * pixelsPerOp),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

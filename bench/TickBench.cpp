@@ -1,5 +1,4 @@
 #include "forms/Form.h"
-#include "state/DefaultKeys.h"
 #include "game/EnemyTanks.h"
 #include "game/frmScorchvale.h"
 #include "platform/Foreground.h"
@@ -7,6 +6,7 @@
 #include "platform/Random.h"
 #include "platform/VirtualKeys.h"
 #include "shop/frmUpgrades.h"
+#include "state/DefaultKeys.h"
 #include "state/modSCV.h"
 
 #include <QApplication>

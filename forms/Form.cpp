@@ -11,7 +11,8 @@
 #include <map>
 
 Form::Form(QString caption, int clientWidth, int clientHeight)
-    : designCaption_(caption), caption_(std::move(caption)), designWidth_(clientWidth), designHeight_(clientHeight) {}
+    : designCaption_(caption), caption_(std::move(caption)), designWidth_(clientWidth),
+      designHeight_(clientHeight) {}
 
 Form::~Form() {
     if (window_)
@@ -70,7 +71,9 @@ void Form::hide() {
         window_->hide();
 }
 
-bool Form::visible() const { return window_ && window_->isVisible(); }
+bool Form::visible() const {
+    return window_ && window_->isVisible();
+}
 
 void Form::setCaption(const QString& caption) {
     caption_ = caption;
@@ -78,13 +81,21 @@ void Form::setCaption(const QString& caption) {
         window_->setWindowTitle(caption);
 }
 
-QWidget* Form::canvas() const { return canvas_; }
+QWidget* Form::canvas() const {
+    return canvas_;
+}
 
-int Form::clientWidth() const { return canvas_ ? canvas_->width() : designWidth_; }
+int Form::clientWidth() const {
+    return canvas_ ? canvas_->width() : designWidth_;
+}
 
-int Form::clientHeight() const { return canvas_ ? canvas_->height() : designHeight_; }
+int Form::clientHeight() const {
+    return canvas_ ? canvas_->height() : designHeight_;
+}
 
-bool Form::maximised() const { return window_ && maximised_; }
+bool Form::maximised() const {
+    return window_ && maximised_;
+}
 
 void Form::setMaximised(bool maximised) {
     if (!window_ || maximised == maximised_)
@@ -128,9 +139,9 @@ void Form::createWindow() {
     if (!resizable())
         window->setFixedSize(window->sizeHint());
     else
-        window->resize(designWidth_, designHeight_ + (layout->menuBar()
-                                                          ? layout->menuBar()->sizeHint().height()
-                                                          : 0));
+        window->resize(designWidth_,
+                       designHeight_ +
+                           (layout->menuBar() ? layout->menuBar()->sizeHint().height() : 0));
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), window->size());
         frame.moveCenter(screen->availableGeometry().center());
@@ -141,7 +152,9 @@ void Form::createWindow() {
     maximised_ = false;
 }
 
-void Form::destroyAll() { FormRegistry::destroyAll(); }
+void Form::destroyAll() {
+    FormRegistry::destroyAll();
+}
 
 namespace {
 std::map<std::type_index, std::unique_ptr<Form>>& defaultInstances() {

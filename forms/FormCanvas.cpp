@@ -8,7 +8,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-FormWindow::FormWindow(Form& form) : form_(form) { setAttribute(Qt::WA_DeleteOnClose, false); }
+FormWindow::FormWindow(Form& form) : form_(form) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The frame's close button unloads the window; unload hides and deletes it later.

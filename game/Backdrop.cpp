@@ -38,7 +38,9 @@ void Backdrop::scroll(frmScorchvale& game) {
     scrollTiles(game.StarsTileCount, game.StarsTileX);
 }
 
-void Backdrop::clear(frmScorchvale& game) { game.image.clear(Qt::black); }
+void Backdrop::clear(frmScorchvale& game) {
+    game.image.clear(Qt::black);
+}
 
 void Backdrop::draw(frmScorchvale& game) {
     const auto& s = modSCV;
@@ -46,11 +48,13 @@ void Backdrop::draw(frmScorchvale& game) {
     const Surface& stars = pics.pic(QStringLiteral("imgStars"));
     const Surface& earth = pics.pic(QStringLiteral("imgEarth"));
     for (int i = 0; i < game.StarsTileCount; ++i)
-        game.image.blit(roundHalfEven(game.StarsTileX[i]), -8, s.StarsWidth, s.StarsHeight,
-                        stars, 0, 0, RasterOp::Copy);
+        game.image.blit(roundHalfEven(game.StarsTileX[i]), -8, s.StarsWidth, s.StarsHeight, stars,
+                        0, 0, RasterOp::Copy);
     for (int i = 0; i < game.EarthTileCount; ++i)
         game.image.blit(roundHalfEven(game.EarthTileX[i]), s.EarthY, s.EarthWidth, s.EarthHeight,
                         earth, 0, 0, RasterOp::Copy);
 }
 
-void Backdrop::present(frmScorchvale& game) { game.presentFrame(); }
+void Backdrop::present(frmScorchvale& game) {
+    game.presentFrame();
+}

@@ -3,8 +3,8 @@
 #include "platform/Surface.h"
 #include "sprites/frmPics.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 void drawSprite(Surface& target, int x, int y, int width, int height, const QString& mask,
                 int maskFrame, const QString& picture, int pictureFrame) {

@@ -11,37 +11,37 @@
 #include "state/modSCV.h"
 
 void frmScorchvale::tmrMoves_Timer() {
-    statusLine();                      // 1
-    advanceCounters();                 // 2
-    if (gameOver())                    // 3
+    statusLine();      // 1
+    advanceCounters(); // 2
+    if (gameOver())    // 3
         return;
-    armKeysAndWrapCycle();             // 4
-    EnemyTanks::fire();                // 5
-    Collisions::extraLife();           // 6
-    Player::blinkCount();              // 7
-    wrapEnemyFrame();                  // 8
-    BigTank::volleyFlight();           // 9
-    wrapVolleyCounters();              // 10
-    Collisions::hitTests();            // 11
-    EnemyTanks::entry();               // 12
-    BigTank::volleyStart(*this);       // 13
-    BigTank::volleyEnd(*this);         // 14
-    BigTank::flashCount();             // 15
-    wrapFrames();                      // 16
-    Player::input(*this);              // 17
-    PlayerShot::flight();              // 18
-    PlayerShot::hitBigTank(*this);     // 19
-    EnemyTanks::spawn();               // 20
-    Backdrop::scroll(*this);           // 21
-    Backdrop::clear(*this);            // 22
-    Backdrop::draw(*this);             // 23
-    Player::draw(*this);               // 24
-    PlayerShot::draw(image);           // 25
-    BigTank::drawVolley(image);        // 26
-    BigTank::draw(*this);              // 27
-    EnemyTanks::drawLeftSide(image);   // 28
-    EnemyTanks::drawRightSide(image);  // 29
-    Backdrop::present(*this);          // 30
+    armKeysAndWrapCycle();            // 4
+    EnemyTanks::fire();               // 5
+    Collisions::extraLife();          // 6
+    Player::blinkCount();             // 7
+    wrapEnemyFrame();                 // 8
+    BigTank::volleyFlight();          // 9
+    wrapVolleyCounters();             // 10
+    Collisions::hitTests();           // 11
+    EnemyTanks::entry();              // 12
+    BigTank::volleyStart(*this);      // 13
+    BigTank::volleyEnd(*this);        // 14
+    BigTank::flashCount();            // 15
+    wrapFrames();                     // 16
+    Player::input(*this);             // 17
+    PlayerShot::flight();             // 18
+    PlayerShot::hitBigTank(*this);    // 19
+    EnemyTanks::spawn();              // 20
+    Backdrop::scroll(*this);          // 21
+    Backdrop::clear(*this);           // 22
+    Backdrop::draw(*this);            // 23
+    Player::draw(*this);              // 24
+    PlayerShot::draw(image);          // 25
+    BigTank::drawVolley(image);       // 26
+    BigTank::draw(*this);             // 27
+    EnemyTanks::drawLeftSide(image);  // 28
+    EnemyTanks::drawRightSide(image); // 29
+    Backdrop::present(*this);         // 30
 }
 
 void frmScorchvale::statusLine() {
@@ -69,8 +69,8 @@ bool frmScorchvale::gameOver() {
     if (s.Lives != 0)
         return false;
     s.PlayerState = PlayerStates::Dead;
-    MsgBox::show({QStringLiteral("Game Over"), QString(), MsgBox::Buttons::Ok,
-                  MsgBox::Icon::None, 1});
+    MsgBox::show(
+        {QStringLiteral("Game Over"), QString(), MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
     frmHighScores::instance().show();
     s.SndTankShot.FileClose();
     s.SndExplosion.FileClose();

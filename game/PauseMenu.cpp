@@ -6,7 +6,9 @@
 #include "state/modSCV.h"
 
 namespace {
-bool pressed(int16_t key) { return GetAsyncKeyState(key) != 0; }
+bool pressed(int16_t key) {
+    return GetAsyncKeyState(key) != 0;
+}
 
 void changeSelection(frmScorchvale& game) {
     const QColor yellow(255, 255, 0), green(0, 255, 0);

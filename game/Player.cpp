@@ -7,7 +7,9 @@
 #include "state/modSCV.h"
 
 namespace {
-bool pressed(int16_t key) { return GetAsyncKeyState(key) != 0; }
+bool pressed(int16_t key) {
+    return GetAsyncKeyState(key) != 0;
+}
 
 // Moves and fire act only while the keys are armed and the bee can fly.
 bool gateHolds(const frmScorchvale& game) {

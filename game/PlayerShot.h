@@ -7,10 +7,10 @@ class frmScorchvale;
 
 // The bee's one shot: launch, flight, the hit on the big tank and its drawing.
 namespace PlayerShot {
-void launch();                         // from the fire step, when no shot flies
+void launch(); // from the fire step, when no shot flies
 void returnHome();
-void flight();                         // end tests, then one step of flight
-void hitBigTank(frmScorchvale& game);  // the shot passes below the big tank's top
+void flight();                        // end tests, then one step of flight
+void hitBigTank(frmScorchvale& game); // the shot passes below the big tank's top
 void draw(Surface& image);
 
 // The shot's picture and mask for a gun and a shot type; false when either is unknown.

@@ -20,8 +20,8 @@ frmScorchvale::frmScorchvale()
                                  Qt::AlignHCenter)),
       lblResume(*this, pauseLabel("Resume", QColor(0, 255, 0), "1", QRect(115, 160, 89, 33),
                                   Qt::AlignLeft)),
-      lblMainMenu(*this, pauseLabel("MainMenu", QColor(255, 255, 0), "0",
-                                    QRect(104, 192, 113, 33), Qt::AlignLeft)),
+      lblMainMenu(*this, pauseLabel("MainMenu", QColor(255, 255, 0), "0", QRect(104, 192, 113, 33),
+                                    Qt::AlignLeft)),
       image(324, 359), pic1(319, 357) {
     tmrMoves.setHandler([this] { tmrMoves_Timer(); });
     tmrBGmusic.setHandler([this] { tmrBGmusic_Timer(); });
@@ -68,13 +68,21 @@ void frmScorchvale::resumeGameWithVolleySound() {
     }
 }
 
-void frmScorchvale::Form_Click(int, int) { resumeGameUnlessPaused(); }
+void frmScorchvale::Form_Click(int, int) {
+    resumeGameUnlessPaused();
+}
 
-void frmScorchvale::Form_GotFocus() { resumeGameUnlessPaused(); }
+void frmScorchvale::Form_GotFocus() {
+    resumeGameUnlessPaused();
+}
 
-void frmScorchvale::Form_LostFocus() { freezeGame(); }
+void frmScorchvale::Form_LostFocus() {
+    freezeGame();
+}
 
-void frmScorchvale::Form_KeyUp(int) { modSCV.FireHeld = false; }
+void frmScorchvale::Form_KeyUp(int) {
+    modSCV.FireHeld = false;
+}
 
 void frmScorchvale::mnuSave_Click() {
     modSCV.LoadMode = false;
@@ -94,10 +102,9 @@ void frmScorchvale::mnuLoad_Click() {
 
 void frmScorchvale::mnuExit_Click() {
     tmrMoves.setEnabled(false);
-    const auto answer =
-        MsgBox::show({QStringLiteral("Are you sure you want to exit?"),
-                      QStringLiteral("Do you want to exit?"), MsgBox::Buttons::YesNo,
-                      MsgBox::Icon::Question, 2});
+    const auto answer = MsgBox::show({QStringLiteral("Are you sure you want to exit?"),
+                                      QStringLiteral("Do you want to exit?"),
+                                      MsgBox::Buttons::YesNo, MsgBox::Icon::Question, 2});
     if (answer != MsgBox::Answer::Yes) {
         resumeGameWithVolleySound();
         return;
@@ -132,7 +139,9 @@ void frmScorchvale::mnuAbout_Click() {
     tmrMoves.setEnabled(false);
 }
 
-void frmScorchvale::Form_Load() { startNewGame(*this); }
+void frmScorchvale::Form_Load() {
+    startNewGame(*this);
+}
 
 void frmScorchvale::Form_Unload() {
     modSCV.SndExplosion.FileClose();

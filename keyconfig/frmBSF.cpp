@@ -59,8 +59,8 @@ frmBSF::frmBSF() : Form(QStringLiteral("Button Configuration "), 535, 338) {
 
 int16_t& frmBSF::binding(int index) {
     auto& s = modSCV;
-    int16_t* bindings[ButtonCount] = {&s.KeyA,  &s.KeyB,    &s.KeyC,    &s.KeyX,
-                                      &s.KeyY,  &s.KeyZ,    &s.KeyUp,   &s.KeyDown,
+    int16_t* bindings[ButtonCount] = {&s.KeyA,    &s.KeyB,     &s.KeyC,     &s.KeyX,
+                                      &s.KeyY,    &s.KeyZ,     &s.KeyUp,    &s.KeyDown,
                                       &s.KeyLeft, &s.KeyRight, &s.KeyStart, &s.KeySelect};
     return *bindings[index];
 }
@@ -78,8 +78,8 @@ void frmBSF::buildControls(QWidget& canvas) {
     ok->setAutoDefault(false);
     QObject::connect(ok, &QPushButton::clicked, [this] { cmdSave_Click(); });
     // Focus order: the ten lists, Ok, then Select and Start.
-    QWidget* order[] = {combos_[0], combos_[1], combos_[2], combos_[3], combos_[4],
-                        combos_[5], combos_[6], combos_[7], combos_[8], combos_[9],
+    QWidget* order[] = {combos_[0], combos_[1],  combos_[2], combos_[3], combos_[4],
+                        combos_[5], combos_[6],  combos_[7], combos_[8], combos_[9],
                         ok,         combos_[11], combos_[10]};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);

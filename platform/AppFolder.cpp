@@ -16,6 +16,10 @@ QString AppFolder::path() {
     return QCoreApplication::applicationDirPath();
 }
 
-QString AppFolder::file(const QString& name) { return QDir(path()).filePath(name); }
+QString AppFolder::file(const QString& name) {
+    return QDir(path()).filePath(name);
+}
 
-void AppFolder::setOverride(const QString& folder) { overrideFolder() = folder; }
+void AppFolder::setOverride(const QString& folder) {
+    overrideFolder() = folder;
+}

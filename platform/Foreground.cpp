@@ -20,6 +20,10 @@ const QWidget* Foreground::window() {
     return QApplication::activeWindow();
 }
 
-void Foreground::setOverride(const QWidget* window) { override_() = {true, window}; }
+void Foreground::setOverride(const QWidget* window) {
+    override_() = {true, window};
+}
 
-void Foreground::clearOverride() { override_() = {}; }
+void Foreground::clearOverride() {
+    override_() = {};
+}

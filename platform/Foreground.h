@@ -11,4 +11,6 @@ void setOverride(const QWidget* window);
 void clearOverride();
 } // namespace Foreground
 
-inline const QWidget* GetForegroundWindow() { return Foreground::window(); }
+inline const QWidget* GetForegroundWindow() {
+    return Foreground::window();
+}

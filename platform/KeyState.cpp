@@ -3,7 +3,9 @@
 #include "platform/VirtualKeys.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QWindow>
 
 KeyState& KeyState::instance() {
     static KeyState keys;
@@ -23,6 +25,20 @@ int16_t KeyState::query(int code) {
 void KeyState::installOnApplication() {
     if (auto* app = QCoreApplication::instance())
         app->installEventFilter(this);
+    // When none of the game's windows has the keyboard, releases no longer reach the game;
+    // a key held at that moment would count as down for ever, so count them all as up.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !focusWatched_) {
+        focusWatched_ = true;
+        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
+                         [this](QWindow* window) {
+                             if (!window)
+                                 keyboardLost();
+                         });
+    }
+}
+
+void KeyState::keyboardLost() {
+    down_.fill(false);
 }
 
 void KeyState::setDown(int code, bool down) {

@@ -24,6 +24,8 @@ class KeyState : public QObject {
     void setDown(int code, bool down);
     void tap(int code); // pressed and released again before the next query
     void releaseAll();
+    // No window of the game has the keyboard any more: every key counts as up.
+    void keyboardLost();
 
     // The code of a Qt key event, 0 when the game knows no such key.
     static int codeOf(const QKeyEvent& event);
@@ -35,6 +37,9 @@ class KeyState : public QObject {
     KeyState() = default;
     std::array<bool, 256> down_{};
     std::array<bool, 256> pressedSinceQuery_{};
+    bool focusWatched_ = false;
 };
 
-inline int16_t GetAsyncKeyState(int code) { return KeyState::instance().query(code); }
+inline int16_t GetAsyncKeyState(int code) {
+    return KeyState::instance().query(code);
+}

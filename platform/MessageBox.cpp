@@ -17,8 +17,7 @@ int& openBoxes() {
 MsgBox::Answer askPlayer(const MsgBox::Request& request) {
     QMessageBox box;
     box.setText(request.text);
-    box.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName()
-                                               : request.title);
+    box.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
     box.setIcon(request.icon == MsgBox::Icon::Question ? QMessageBox::Question
                                                        : QMessageBox::NoIcon);
     if (request.buttons == MsgBox::Buttons::YesNo) {
@@ -26,7 +25,8 @@ MsgBox::Answer askPlayer(const MsgBox::Request& request) {
         auto* no = box.addButton(QMessageBox::No);
         box.setDefaultButton(request.defaultButton == 2 ? no : yes);
         box.exec();
-        return box.clickedButton() == static_cast<QAbstractButton*>(yes) ? MsgBox::Answer::Yes : MsgBox::Answer::No;
+        return box.clickedButton() == static_cast<QAbstractButton*>(yes) ? MsgBox::Answer::Yes
+                                                                         : MsgBox::Answer::No;
     }
     box.setDefaultButton(box.addButton(QMessageBox::Ok));
     box.exec();
@@ -44,6 +44,10 @@ MsgBox::Answer MsgBox::show(const Request& request) {
     return askPlayer(request);
 }
 
-bool MsgBox::isOpen() { return openBoxes() > 0; }
+bool MsgBox::isOpen() {
+    return openBoxes() > 0;
+}
 
-void MsgBox::setAnswerer(Answerer value) { answerer() = std::move(value); }
+void MsgBox::setAnswerer(Answerer value) {
+    answerer() = std::move(value);
+}

@@ -24,6 +24,10 @@ float Rnd() {
     return static_cast<float>(g.engine() >> 8) * (1.0f / 16777216.0f);
 }
 
-void Random::setSource(std::function<float()> source) { generator().source = std::move(source); }
+void Random::setSource(std::function<float()> source) {
+    generator().source = std::move(source);
+}
 
-void Random::restart() { generator().engine.seed(fixedSeed); }
+void Random::restart() {
+    generator().engine.seed(fixedSeed);
+}

@@ -23,7 +23,9 @@ Surface::Surface(QImage image) : image_(image.convertToFormat(QImage::Format_RGB
     setDesktopResolution(image_);
 }
 
-void Surface::clear(QColor colour) { image_.fill(colour); }
+void Surface::clear(QColor colour) {
+    image_.fill(colour);
+}
 
 void Surface::blit(int dx, int dy, int width, int height, const Surface& source, int sx, int sy,
                    RasterOp op) {
@@ -73,8 +75,8 @@ void Surface::blit(int dx, int dy, int width, int height, const Surface& source,
     painter.drawImage(QPoint(dx, dy), source.image_, QRect(sx, sy, width, height));
 }
 
-void Surface::stretch(int dx, int dy, int dw, int dh, const Surface& source, int sx, int sy,
-                      int sw, int sh) {
+void Surface::stretch(int dx, int dy, int dw, int dh, const Surface& source, int sx, int sy, int sw,
+                      int sh) {
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || source.isNull() || isNull())
         return;
     // Only the part of the source rectangle inside the source image is taken; the
@@ -93,8 +95,7 @@ void Surface::stretch(int dx, int dy, int dw, int dh, const Surface& source, int
     painter.drawImage(target, source.image_, inside);
 }
 
-void Surface::print(int x, int y, const QString& text, QColor colour, double pointSize,
-                    bool bold) {
+void Surface::print(int x, int y, const QString& text, QColor colour, double pointSize, bool bold) {
     if (isNull())
         return;
     QPainter painter(&image_);
@@ -108,7 +109,9 @@ void Surface::print(int x, int y, const QString& text, QColor colour, double poi
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
 
-QString gameFontFamily() { return QStringLiteral("DejaVu Sans"); }
+QString gameFontFamily() {
+    return QStringLiteral("DejaVu Sans");
+}
 
 void presentStretched(const Surface& frame, Surface& pic1, Surface& presented, int width,
                       int height) {

@@ -4,9 +4,9 @@
 #include "platform/TextFile.h"
 #include "state/modSCV.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <algorithm>
 #include <limits>
 
 namespace {
@@ -15,8 +15,8 @@ using Slots = std::array<QString, SaveFile::SlotCount>;
 // The ten fields of a record in file order.
 std::array<Slots*, SaveFile::FieldsPerSlot> fields() {
     auto& s = modSCV;
-    return {&s.SaveName,     &s.SaveLevel, &s.SaveMaxHP, &s.SaveAttack, &s.SaveDef,
-            &s.SaveMoney,    &s.SaveGunType, &s.SaveShotType, &s.SaveScore, &s.SaveLives};
+    return {&s.SaveName,  &s.SaveLevel,   &s.SaveMaxHP,    &s.SaveAttack, &s.SaveDef,
+            &s.SaveMoney, &s.SaveGunType, &s.SaveShotType, &s.SaveScore,  &s.SaveLives};
 }
 
 // A number field read back, rounded halves to even and kept inside [low, high]. A field that
@@ -32,7 +32,9 @@ template <class T> void readNumber(const QString& text, T& value) {
 }
 } // namespace
 
-QString SaveFile::path() { return AppFolder::file(QStringLiteral("scvsf.txt")); }
+QString SaveFile::path() {
+    return AppFolder::file(QStringLiteral("scvsf.txt"));
+}
 
 void SaveFile::read() {
     auto reader = FieldReader::open(path());

@@ -66,9 +66,13 @@ frmAbout::frmAbout() : Form(QStringLiteral("About"), 475, 570), lblokayy(*this, 
     }
 }
 
-void frmAbout::Form_Load() { modSCV.AboutOpen = true; }
+void frmAbout::Form_Load() {
+    modSCV.AboutOpen = true;
+}
 
-void frmAbout::Form_Unload() { modSCV.AboutOpen = false; }
+void frmAbout::Form_Unload() {
+    modSCV.AboutOpen = false;
+}
 
 void frmAbout::Form_Click(int x, int y) {
     if (lblokayy.Box.contains(x, y))

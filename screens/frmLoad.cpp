@@ -49,12 +49,15 @@ void frmLoad::Form_Load() {
     setCaptions(QStringLiteral("Name:"));
 }
 
-void frmLoad::Form_Unload() { modSCV.LoadFormOpen = false; }
+void frmLoad::Form_Unload() {
+    modSCV.LoadFormOpen = false;
+}
 
 void frmLoad::setCaptions(const QString& prefix) {
     for (int i = 0; i < 3; ++i) {
         Label& label = *lblFileName[static_cast<size_t>(i)];
-        label.Caption = SaveFile::slotEmpty(i) ? newFile : prefix + modSCV.SaveName[static_cast<size_t>(i)];
+        label.Caption =
+            SaveFile::slotEmpty(i) ? newFile : prefix + modSCV.SaveName[static_cast<size_t>(i)];
     }
     redraw();
 }
@@ -97,7 +100,9 @@ void frmLoad::lblcancel_Click() {
     unload();
 }
 
-void frmLoad::Timer1_Timer() { frmMainForm::instance().unload(); }
+void frmLoad::Timer1_Timer() {
+    frmMainForm::instance().unload();
+}
 
 QRect frmLoad::textBox(const Label& label) {
     QFont font(gameFontFamily());

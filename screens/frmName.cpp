@@ -11,7 +11,7 @@
 #include <QPainter>
 
 namespace {
-// A caption sized to its text: its box reaches to the window's right edge.
+// A caption whose box runs to the window's right edge, room enough for its text.
 LabelProps text(const QString& caption, QPoint at) {
     LabelProps p;
     p.Caption = caption;

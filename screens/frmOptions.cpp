@@ -43,7 +43,9 @@ void frmOptions::Form_Load() {
     }
 }
 
-void frmOptions::Form_Shown() { modSCV.OptionsOpen = true; }
+void frmOptions::Form_Shown() {
+    modSCV.OptionsOpen = true;
+}
 
 void frmOptions::Form_Unload() {
     if (modSCV.GameOpen) {

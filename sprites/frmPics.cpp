@@ -41,7 +41,9 @@ void frmPics::Form_Load() {
     }
 }
 
-void frmPics::Form_Unload() { boxes_.clear(); }
+void frmPics::Form_Unload() {
+    boxes_.clear();
+}
 
 const frmPics::Loaded& frmPics::find(const QString& box) {
     load();
@@ -59,8 +61,14 @@ const Surface& frmPics::pic(const QString& box, int frame) {
     return loaded.frames[static_cast<size_t>(index)];
 }
 
-int frmPics::ScaleWidth(const QString& box) { return find(box).box.width; }
+int frmPics::ScaleWidth(const QString& box) {
+    return find(box).box.width;
+}
 
-int frmPics::ScaleHeight(const QString& box) { return find(box).box.height; }
+int frmPics::ScaleHeight(const QString& box) {
+    return find(box).box.height;
+}
 
-int frmPics::frames(const QString& box) { return find(box).box.frames; }
+int frmPics::frames(const QString& box) {
+    return find(box).box.frames;
+}

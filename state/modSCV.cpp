@@ -6,8 +6,7 @@
 SharedState modSCV;
 
 bool PlayerStates::contains(const QString& text) {
-    return text == Alive || text == Flashing || text == Blinking || text == Explode ||
-           text == Dead;
+    return text == Alive || text == Flashing || text == Blinking || text == Explode || text == Dead;
 }
 
 bool TankStates::contains(const QString& text) {
@@ -21,7 +20,9 @@ bool TankStates::contains(const QString& text) {
     return false;
 }
 
-bool ShotStates::contains(const QString& text) { return text.isEmpty() || text == Shoot; }
+bool ShotStates::contains(const QString& text) {
+    return text.isEmpty() || text == Shoot;
+}
 
 void CheckHit(double H1, double W1, double X1, double Y1, double H2, double W2, double X2,
               double Y2) {

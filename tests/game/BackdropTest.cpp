@@ -43,8 +43,7 @@ TEST_F(BackdropTest, ANewTileIsAppendedWhenOneReachesTheLeftEdge) {
     tick(475);
     EXPECT_EQ(game().EarthTileCount, 2);
     tick();
-    EXPECT_EQ(inUse(game().EarthTileCount, game().EarthTileX),
-              (std::vector<double>{-480, 0, 480}));
+    EXPECT_EQ(inUse(game().EarthTileCount, game().EarthTileX), (std::vector<double>{-480, 0, 480}));
     tick();
     EXPECT_EQ(inUse(game().EarthTileCount, game().EarthTileX),
               (std::vector<double>{-480.5, -0.5, 479.5}));

@@ -4,8 +4,8 @@
 #include "platform/Foreground.h"
 #include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
-#include "state/modSCV.h"
 #include "state/DefaultKeys.h"
+#include "state/modSCV.h"
 #include "tests/support/GameTest.h"
 
 // A new game in its window, the window in front, the default keys bound.

@@ -5,7 +5,9 @@
 
 namespace {
 using MusicKeeperTest = GameFixture;
-void watch(frmScorchvale& g) { g.tmrBGmusic.fire(); }
+void watch(frmScorchvale& g) {
+    g.tmrBGmusic.fire();
+}
 } // namespace
 
 TEST_F(MusicKeeperTest, FreezesWhileAnotherWindowIsInFront) {

@@ -1,7 +1,7 @@
 #include "tests/game/GameFixture.h"
 
-#include "screens/frmMainForm.h"
 #include "screens/frmHighScores.h"
+#include "screens/frmMainForm.h"
 
 namespace {
 class PauseMenuTest : public GameFixture {

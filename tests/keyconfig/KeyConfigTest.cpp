@@ -6,7 +6,9 @@
 
 namespace {
 using KeyConfigTest = GameFixture;
-frmBSF& keys() { return frmBSF::instance(); }
+frmBSF& keys() {
+    return frmBSF::instance();
+}
 } // namespace
 
 TEST_F(KeyConfigTest, OpensWithTheCurrentBindingsInEveryList) {
@@ -14,8 +16,8 @@ TEST_F(KeyConfigTest, OpensWithTheCurrentBindingsInEveryList) {
     game().mnuButtonConfig_Click();
     EXPECT_FALSE(game().tmrMoves.Enabled());
     EXPECT_TRUE(modSCV.ButtonConfigOpen);
-    const char* shown[] = {"SpaceBar", "M",         "N",          "O",     "P",    "Q",
-                           "UpArrow",  "DownArrow", "A",          "RightArrow", "Enter", "Shift"};
+    const char* shown[] = {"SpaceBar", "M",         "N", "O",          "P",     "Q",
+                           "UpArrow",  "DownArrow", "A", "RightArrow", "Enter", "Shift"};
     for (int i = 0; i < frmBSF::ButtonCount; ++i) {
         EXPECT_EQ(keys().combo(i)->count(), 54);
         EXPECT_EQ(keys().combo(i)->currentText(), shown[i]) << i;
@@ -27,9 +29,9 @@ TEST_F(KeyConfigTest, OpensWithTheCurrentBindingsInEveryList) {
 TEST_F(KeyConfigTest, OkStoresExactNamesOnlyAndResumesWithTheVolley) {
     game().mnuButtonConfig_Click();
     game().tmrTankShot.setTag("1");
-    keys().combo(0)->setCurrentIndex(38);             // "Enter" for fire
-    keys().combo(10)->setEditText("enter");           // not a name: Start keeps its key
-    keys().combo(11)->setEditText("Enter ");          // nothing trimmed
+    keys().combo(0)->setCurrentIndex(38);    // "Enter" for fire
+    keys().combo(10)->setEditText("enter");  // not a name: Start keeps its key
+    keys().combo(11)->setEditText("Enter "); // nothing trimmed
     keys().cmdSave_Click();
     EXPECT_EQ(modSCV.KeyA, 13);
     EXPECT_EQ(modSCV.KeyStart, 13);

@@ -41,17 +41,25 @@ TEST_F(KeyStateTest, MapsQtKeysToTheGameCodes) {
         int code;
     };
     const Case cases[] = {
-        {Qt::Key_Space, {}, 32},        {Qt::Key_Return, {}, 13},
+        {Qt::Key_Space, {}, 32},
+        {Qt::Key_Return, {}, 13},
         {Qt::Key_Enter, Qt::KeypadModifier, 13},
         {Qt::Key_Shift, Qt::ShiftModifier, 16},
-        {Qt::Key_Tab, {}, 9},           {Qt::Key_Left, {}, 37},
-        {Qt::Key_Up, {}, 38},           {Qt::Key_Right, {}, 39},
-        {Qt::Key_Down, {}, 40},         {Qt::Key_0, {}, 48},
-        {Qt::Key_9, {}, 57},            {Qt::Key_0, Qt::KeypadModifier, 96},
+        {Qt::Key_Tab, {}, 9},
+        {Qt::Key_Left, {}, 37},
+        {Qt::Key_Up, {}, 38},
+        {Qt::Key_Right, {}, 39},
+        {Qt::Key_Down, {}, 40},
+        {Qt::Key_0, {}, 48},
+        {Qt::Key_9, {}, 57},
+        {Qt::Key_0, Qt::KeypadModifier, 96},
         {Qt::Key_9, Qt::KeypadModifier, 105},
-        {Qt::Key_A, {}, 65},            {Qt::Key_Z, Qt::ShiftModifier, 90},
-        {Qt::Key_F1, {}, 112},          {Qt::Key_F2, {}, 113},
-        {Qt::Key_F12, {}, 123},         {Qt::Key_Escape, {}, 0},
+        {Qt::Key_A, {}, 65},
+        {Qt::Key_Z, Qt::ShiftModifier, 90},
+        {Qt::Key_F1, {}, 112},
+        {Qt::Key_F2, {}, 113},
+        {Qt::Key_F12, {}, 123},
+        {Qt::Key_Escape, {}, 0},
     };
     for (const Case& c : cases) {
         QKeyEvent event(QEvent::KeyPress, c.qtKey, c.mods);
@@ -74,4 +82,12 @@ TEST_F(KeyStateTest, ApplicationFilterFeedsTheState) {
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_N, {}, QString(), true);
     QApplication::sendEvent(&target, &repeat);
     EXPECT_EQ(keys.query(78), 0);
+}
+
+// A key whose release went to no window of the game does not stay down for ever.
+TEST_F(KeyStateTest, LosingTheKeyboardLetsHeldKeysGo) {
+    keys.setDown(vk::Enter, true);
+    EXPECT_NE(keys.query(vk::Enter), 0);
+    keys.keyboardLost();
+    EXPECT_EQ(keys.query(vk::Enter), 0);
 }

@@ -1,5 +1,5 @@
-#include "platform/Foreground.h"
 #include "platform/MessageBox.h"
+#include "platform/Foreground.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@ TEST(MessageBox, AnswererSeesTheRequestAndBoxCountsAsOpen) {
         openDuring = MsgBox::isOpen();
         return MsgBox::Answer::Yes;
     });
-    const auto answer = MsgBox::show({"Are you sure?", "Title", MsgBox::Buttons::YesNo,
-                                      MsgBox::Icon::Question, 2});
+    const auto answer =
+        MsgBox::show({"Are you sure?", "Title", MsgBox::Buttons::YesNo, MsgBox::Icon::Question, 2});
     MsgBox::setAnswerer({});
     EXPECT_EQ(answer, MsgBox::Answer::Yes);
     EXPECT_EQ(seen.text, "Are you sure?");

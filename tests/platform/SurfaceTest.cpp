@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-QRgb rgb(int r, int g, int b) { return qRgb(r, g, b) & 0xffffffu; }
+QRgb rgb(int r, int g, int b) {
+    return qRgb(r, g, b) & 0xffffffu;
+}
 
 // A source whose every pixel is different, so a test sees which pixel went where.
 Surface numbered(int w, int h) {

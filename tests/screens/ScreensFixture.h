@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Foreground.h"
-#include "state/DefaultKeys.h"
 #include "platform/KeyState.h"
 #include "platform/Mci.h"
 #include "platform/VirtualKeys.h"
@@ -9,6 +8,7 @@
 #include "screens/frmHighScores.h"
 #include "screens/frmMainForm.h"
 #include "screens/frmName.h"
+#include "state/DefaultKeys.h"
 #include "state/modSCV.h"
 #include "tests/support/GameTest.h"
 

@@ -7,7 +7,9 @@
 namespace {
 using SpriteStoreTest = GameTest;
 
-bool artPresent() { return QFile::exists(":/sprites/beeleft_0.png"); }
+bool artPresent() {
+    return QFile::exists(":/sprites/beeleft_0.png");
+}
 
 const SpriteBox& boxNamed(const QString& name) {
     for (const SpriteBox& box : spriteBoxes())
@@ -23,10 +25,10 @@ TEST_F(SpriteStoreTest, BoxesReportTheirBitmapSizeAsInnerSize) {
         int w, h, frames;
     };
     const Case cases[] = {
-        {"imgnso", 16, 16, 2}, {"shot", 10, 10, 2},     {"imgscvl", 515, 192, 1},
-        {"beeleft", 29, 38, 2}, {"explode", 29, 38, 4}, {"tank", 326, 61, 4},
-        {"tankmask", 326, 61, 1}, {"enemyleftmask", 29, 20, 1}, {"tankshot", 7, 27, 2},
-        {"imgStars", 480, 210, 1}, {"imgEarth", 480, 160, 1}, {"imgBG2", 480, 159, 1},
+        {"imgnso", 16, 16, 2},     {"shot", 10, 10, 2},          {"imgscvl", 515, 192, 1},
+        {"beeleft", 29, 38, 2},    {"explode", 29, 38, 4},       {"tank", 326, 61, 4},
+        {"tankmask", 326, 61, 1},  {"enemyleftmask", 29, 20, 1}, {"tankshot", 7, 27, 2},
+        {"imgStars", 480, 210, 1}, {"imgEarth", 480, 160, 1},    {"imgBG2", 480, 159, 1},
     };
     auto& pics = frmPics::instance();
     for (const Case& c : cases) {

@@ -11,8 +11,7 @@ MsgBox::Answer ScriptedAnswers::answer(const MsgBox::Request& request) {
     shown_.push_back(request);
     if (script_.empty()) {
         ADD_FAILURE() << "unexpected message box: " << request.text.toStdString();
-        return request.buttons == MsgBox::Buttons::YesNo ? MsgBox::Answer::No
-                                                         : MsgBox::Answer::Ok;
+        return request.buttons == MsgBox::Buttons::YesNo ? MsgBox::Answer::No : MsgBox::Answer::Ok;
     }
     const Step step = script_.front();
     script_.pop_front();
