@@ -1,37 +1,46 @@
 #include "shell/ff.h"
-#include "state/DefaultKeys.h"
 
+#include "game/frmScorchvale.h"
+#include "keyconfig/frmBSF.h"
 #include "platform/AppFolder.h"
 #include "platform/Resources.h"
 #include "platform/TextFile.h"
 #include "platform/VirtualKeys.h"
+#include "screens/frmAbout.h"
 #include "screens/frmHighScores.h"
+#include "screens/frmLoad.h"
 #include "screens/frmMainForm.h"
 #include "screens/frmName.h"
+#include "screens/frmOptions.h"
 #include "shell/MediaTable.h"
+#include "shop/frmUpgrades.h"
+#include "sprites/frmPics.h"
+#include "state/DefaultKeys.h"
 #include "state/modSCV.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 
-// ---- The windows the exit watchdog unloads -------------------------------------------------
-// Add each window here once it exists. First, in this order: the sprite store frmPics, the
-// title menu frmMainForm, the key configuration frmBSF, the credits box frmAbout, the game
-// window frmScorchvale and the high-score table frmHighScores. The watchdog then closes the
-// media the windows leave open, and unloads the rest: the options dialog frmOptions, the shop
-// frmUpgrades, the load/save dialog frmLoad and the name prompt frmName.
+// The windows the exit watchdog unloads, in its order: first these, then it closes the media
+// the windows leave open, then the rest.
 namespace {
 void unloadWindowsBeforeMedia() {
+    frmPics::instance().unload();
     frmMainForm::instance().unload();
+    frmBSF::instance().unload();
+    frmAbout::instance().unload();
+    frmScorchvale::instance().unload();
     frmHighScores::instance().unload();
 }
 
 void unloadWindowsAfterMedia() {
+    frmOptions::instance().unload();
+    frmUpgrades::instance().unload();
+    frmLoad::instance().unload();
     frmName::instance().unload();
 }
 } // namespace
-// ---------------------------------------------------------------------------------------------
 
 namespace {
 // The first-run marker in the application folder.

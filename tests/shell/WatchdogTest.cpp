@@ -1,6 +1,10 @@
+#include "game/frmScorchvale.h"
 #include "platform/ShortPath.h"
+#include "screens/frmLoad.h"
 #include "screens/frmMainForm.h"
+#include "screens/frmOptions.h"
 #include "shell/ff.h"
+#include "shop/frmUpgrades.h"
 #include "state/modSCV.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -89,4 +93,35 @@ TEST_F(ShellTest, ClosingTheLastWindowEndsTheProgram) {
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(start.loaded());
     EXPECT_FALSE(modSCV.MainMenuOpen);
+}
+
+// Real windows keep the program alive by their flags: the shop hides the game but leaves its
+// flag set, the save dialog clears the game's flag but sets its own, and the options dialog
+// that the music keeper read does not count. Once all are closed, everything is unloaded.
+TEST_F(ShellTest, ShopAndSaveDialogKeepTheProgramAliveOptionsReadDoesNot) {
+    write("ws.txt", "No\r\n");
+    ff& start = FormRegistry::get<ff>();
+    start.load();
+    frmMainForm::instance().unload();
+    auto& game = frmScorchvale::instance();
+    game.show();
+    game.tmrBGmusic.fire(); // reads the chosen track: the options dialog loads, hidden
+    EXPECT_TRUE(frmOptions::instance().loaded());
+
+    frmUpgrades::instance().show();
+    game.hide();
+    start.Timer1_Timer();
+    EXPECT_TRUE(start.loaded()) << "the shop is up";
+    frmUpgrades::instance().unload();
+
+    game.mnuSave_Click();
+    EXPECT_FALSE(modSCV.GameOpen);
+    start.Timer1_Timer();
+    EXPECT_TRUE(start.loaded()) << "the save dialog is up";
+    frmLoad::instance().unload();
+
+    start.Timer1_Timer();
+    EXPECT_FALSE(start.loaded());
+    EXPECT_FALSE(game.loaded());
+    EXPECT_FALSE(frmOptions::instance().loaded());
 }
