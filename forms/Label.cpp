@@ -9,6 +9,12 @@ Label::Label(Form& owner, LabelProps design) : LabelProps(design), design_(std::
     owner.registerLabel(*this);
 }
 
+double tagAsNumber(const QString& tag) {
+    bool ok = false;
+    const double value = tag.trimmed().toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
 void paintLabel(QPainter& painter, const LabelProps& label) {
     if (!label.Visible || label.Caption.isEmpty())
         return;

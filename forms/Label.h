@@ -19,6 +19,9 @@ struct LabelProps {
 
 class Form;
 
+// A control's tag read as a number, 0 when it holds none.
+double tagAsNumber(const QString& tag);
+
 class Label : public LabelProps {
   public:
     Label(Form& owner, LabelProps design);
@@ -26,11 +29,7 @@ class Label : public LabelProps {
     Label& operator=(const Label&) = delete;
     void resetToDesign() { static_cast<LabelProps&>(*this) = design_; }
     // The tag read as a number, 0 when it holds none.
-    double tagValue() const {
-        bool ok = false;
-        const double value = Tag.trimmed().toDouble(&ok);
-        return ok ? value : 0.0;
-    }
+    double tagValue() const { return tagAsNumber(Tag); }
 
   private:
     LabelProps design_;

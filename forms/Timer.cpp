@@ -1,6 +1,7 @@
 #include "forms/Timer.h"
 
 #include "forms/Form.h"
+#include "forms/Label.h"
 #include "platform/MessageBox.h"
 
 Timer::Timer(Form& owner, int intervalMs, bool enabled, QString tag)
@@ -22,9 +23,7 @@ void Timer::setEnabled(bool enabled) {
 }
 
 double Timer::tagValue() const {
-    bool ok = false;
-    const double value = tag_.trimmed().toDouble(&ok);
-    return ok ? value : 0.0;
+    return tagAsNumber(tag_);
 }
 
 void Timer::fire() {

@@ -9,7 +9,7 @@
 void frmScorchvale::tmrLevelup_Timer() {
     auto& s = modSCV;
     // A held fire key would carry straight into the shop; the game goes on until it is up.
-    if (GetAsyncKeyState(s.KeyA) != 0)
+    if (KeyPressed(s.KeyA))
         return;
 
     tmrMoves.setEnabled(false);

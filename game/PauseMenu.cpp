@@ -6,9 +6,6 @@
 #include "state/modSCV.h"
 
 namespace {
-bool pressed(int16_t key) {
-    return GetAsyncKeyState(key) != 0;
-}
 
 void changeSelection(frmScorchvale& game) {
     const QColor yellow(255, 255, 0), green(0, 255, 0);
@@ -52,14 +49,14 @@ void backToTitle(frmScorchvale& game) {
 
 void frmScorchvale::tmrPause_Timer() {
     const auto& s = modSCV;
-    const bool down = pressed(s.KeyDown);
-    const bool upWithDown = pressed(s.KeyUp);
+    const bool down = KeyPressed(s.KeyDown);
+    const bool upWithDown = KeyPressed(s.KeyUp);
     if (down && !upWithDown) {
         changeSelection(*this);
         modSCV.SndMenuMove.SoundPlay();
     }
-    const bool up = pressed(s.KeyUp);
-    const bool downWithUp = pressed(s.KeyDown);
+    const bool up = KeyPressed(s.KeyUp);
+    const bool downWithUp = KeyPressed(s.KeyDown);
     if (up && !downWithUp) {
         changeSelection(*this);
         modSCV.SndMenuMove.SoundPlay();
@@ -68,7 +65,7 @@ void frmScorchvale::tmrPause_Timer() {
 
     // Start acts only once it has been seen up since the menu opened, so the press that
     // paused the game does not choose an item at once.
-    if (!pressed(s.KeyStart)) {
+    if (!KeyPressed(s.KeyStart)) {
         PauseStartArmed = true;
         return;
     }

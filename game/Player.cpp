@@ -7,9 +7,6 @@
 #include "state/modSCV.h"
 
 namespace {
-bool pressed(int16_t key) {
-    return GetAsyncKeyState(key) != 0;
-}
 
 // Moves and fire act only while the keys are armed and the bee can fly.
 bool gateHolds(const frmScorchvale& game) {
@@ -19,7 +16,7 @@ bool gateHolds(const frmScorchvale& game) {
 }
 
 void pause(frmScorchvale& game) {
-    if (!pressed(modSCV.KeyStart) || !game.InputArmed)
+    if (!KeyPressed(modSCV.KeyStart) || !game.InputArmed)
         return;
     game.tmrPause.setEnabled(true);
     game.lblPause.Visible = true;
@@ -52,8 +49,8 @@ void moveY(int dy) {
 
 void left(frmScorchvale& game) {
     auto& s = modSCV;
-    const bool leftKey = pressed(s.KeyLeft);
-    const bool rightKey = pressed(s.KeyRight);
+    const bool leftKey = KeyPressed(s.KeyLeft);
+    const bool rightKey = KeyPressed(s.KeyRight);
     if (!leftKey || rightKey || !gateHolds(game))
         return;
     s.FacingLeft = true;
@@ -64,8 +61,8 @@ void left(frmScorchvale& game) {
 
 void right(frmScorchvale& game) {
     auto& s = modSCV;
-    const bool rightKey = pressed(s.KeyRight);
-    const bool leftKey = pressed(s.KeyLeft);
+    const bool rightKey = KeyPressed(s.KeyRight);
+    const bool leftKey = KeyPressed(s.KeyLeft);
     if (!rightKey || leftKey || !gateHolds(game))
         return;
     s.FacingLeft = false;
@@ -76,29 +73,29 @@ void right(frmScorchvale& game) {
 
 void down(frmScorchvale& game) {
     auto& s = modSCV;
-    const bool downKey = pressed(s.KeyDown);
-    const bool upKey = pressed(s.KeyUp);
+    const bool downKey = KeyPressed(s.KeyDown);
+    const bool upKey = KeyPressed(s.KeyUp);
     if (downKey && !upKey && gateHolds(game) && s.PlayerY + s.PlayerHeight < s.TankY - 20)
         moveY(10);
 }
 
 void up(frmScorchvale& game) {
     auto& s = modSCV;
-    const bool upKey = pressed(s.KeyUp);
-    const bool downKey = pressed(s.KeyDown);
+    const bool upKey = KeyPressed(s.KeyUp);
+    const bool downKey = KeyPressed(s.KeyDown);
     if (upKey && !downKey && gateHolds(game) && s.PlayerY >= 1)
         moveY(-10);
 }
 
 void fire(frmScorchvale& game) {
-    if (pressed(modSCV.KeyA) && gateHolds(game)) {
+    if (KeyPressed(modSCV.KeyA) && gateHolds(game)) {
         modSCV.FireHeld = true;
         PlayerShot::launch();
     }
 }
 
 void fireRelease() {
-    if (!pressed(modSCV.KeyA))
+    if (!KeyPressed(modSCV.KeyA))
         modSCV.FireHeld = false;
 }
 

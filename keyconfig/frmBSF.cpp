@@ -4,7 +4,9 @@
 #include "keyconfig/KeyNames.h"
 #include "state/modSCV.h"
 
+#include "forms/WindowPicture.h"
 #include <QComboBox>
+
 #include <QPainter>
 #include <QPushButton>
 
@@ -131,7 +133,7 @@ void frmBSF::Form_Unload() {
 }
 
 void frmBSF::paint(QPainter& painter) {
-    painter.drawImage(QPoint(0, 0), QImage(QStringLiteral(":/ui/keyconfig.png")));
+    painter.drawImage(QPoint(0, 0), windowPicture(QStringLiteral("keyconfig.png")));
     for (const auto& label : labels_)
         paintLabel(painter, *label);
 }

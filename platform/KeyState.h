@@ -43,3 +43,8 @@ class KeyState : public QObject {
 inline int16_t GetAsyncKeyState(int code) {
     return KeyState::instance().query(code);
 }
+
+// A key counts as pressed when the query answers anything but 0.
+inline bool KeyPressed(int code) {
+    return GetAsyncKeyState(code) != 0;
+}

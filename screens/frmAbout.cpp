@@ -3,6 +3,8 @@
 #include "game/frmScorchvale.h"
 #include "state/modSCV.h"
 
+#include "forms/WindowPicture.h"
+
 #include <QPainter>
 
 namespace {
@@ -88,7 +90,7 @@ void frmAbout::lblokayy_Click() {
 
 void frmAbout::paint(QPainter& painter) {
     painter.fillRect(QRect(0, 0, 475, 570), QColor(192, 192, 192));
-    painter.drawImage(QPoint(0, 0), QImage(QStringLiteral(":/ui/about.png")));
+    painter.drawImage(QPoint(0, 0), windowPicture(QStringLiteral("about.png")));
     for (const auto& label : credits_)
         paintLabel(painter, *label);
     paintLabel(painter, lblokayy);

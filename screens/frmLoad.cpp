@@ -7,7 +7,9 @@
 #include "screens/frmMainForm.h"
 #include "state/modSCV.h"
 
+#include "forms/WindowPicture.h"
 #include <QFontMetrics>
+
 #include <QPainter>
 
 namespace {
@@ -125,7 +127,7 @@ void frmLoad::Form_Click(int x, int y) {
 }
 
 void frmLoad::paint(QPainter& painter) {
-    painter.drawImage(QPoint(0, 0), QImage(QStringLiteral(":/ui/loadsave.png")));
+    painter.drawImage(QPoint(0, 0), windowPicture(QStringLiteral("loadsave.png")));
     for (const Label* label : {&Label1, &Label2, &Label3, &lblOkay, &lblcancel})
         paintLabel(painter, *label);
     for (const auto& label : lblFileName)

@@ -28,9 +28,6 @@ LabelProps item(QRect box, bool selected) {
     return p;
 }
 
-bool pressed(int code) {
-    return GetAsyncKeyState(code) != 0;
-}
 } // namespace
 
 frmMainForm::frmMainForm()
@@ -119,18 +116,18 @@ void frmMainForm::tmrMove_Timer() {
 
     // Each direction is read once a tick, so a quick tap between two ticks is not used up by
     // the test of the other direction.
-    const bool down = pressed(s.KeyDown);
-    const bool up = pressed(s.KeyUp);
+    const bool down = KeyPressed(s.KeyDown);
+    const bool up = KeyPressed(s.KeyUp);
     const bool keysAct = KeysEnabled && inFront;
     if (down && !up && keysAct)
         moveSelection(1);
     if (up && !down && keysAct)
         moveSelection(3);
-    if (pressed(s.KeyStart) && keysAct && !startSelected())
+    if (KeyPressed(s.KeyStart) && keysAct && !startSelected())
         return;
 
     // F1 works from behind other windows too.
-    if (pressed(vk::F1) && KeysEnabled)
+    if (KeyPressed(vk::F1) && KeysEnabled)
         setMaximised(!maximised());
 
     draw();

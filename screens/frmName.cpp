@@ -60,7 +60,7 @@ void frmName::setTxtNameText(const QString& text) {
 
 void frmName::tmrEnter_Timer() {
     auto& s = modSCV;
-    if (GetAsyncKeyState(s.KeyStart) == 0)
+    if (!KeyPressed(s.KeyStart))
         return;
     const QString name = txtNameText();
     if (name.isEmpty()) {

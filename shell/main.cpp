@@ -7,11 +7,14 @@
 #include "state/modSCV.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     registerEmbeddedAssets();
     QApplication::setApplicationName(QStringLiteral("Scorchvale"));
+    // Every window of the game carries the bee.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
     // The start-up window's watchdog ends the program once no window is open, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyState::instance().installOnApplication();

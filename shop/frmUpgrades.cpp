@@ -7,7 +7,6 @@
 #include "state/modSCV.h"
 
 #include <QFont>
-#include <QIcon>
 #include <QImage>
 #include <QPainter>
 
@@ -113,7 +112,6 @@ void frmUpgrades::buildControls(QWidget& canvas) {
     cmdUpHP->setFocus();
 
     QWidget* window = canvas.window();
-    window->setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
     // Closing the shop by its window frame goes on to the next level, as "Next Level" does:
     // closed any other way the shop would leave the game hidden and frozen for good.
     new FrameCloseGuard(*window, [this] { cmdOkay_Click(); });
