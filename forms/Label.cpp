@@ -23,6 +23,7 @@ void paintLabel(QPainter& painter, const LabelProps& label) {
     font.setBold(label.Bold);
     painter.setFont(font);
     painter.setPen(label.ForeColor);
-    painter.drawText(label.Box, int(label.Alignment | Qt::AlignTop | Qt::TextWordWrap),
+    painter.drawText(label.Box,
+                     int(label.Alignment | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip),
                      label.Caption);
 }
