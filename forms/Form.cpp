@@ -3,6 +3,7 @@
 #include "forms/FormCanvas.h"
 #include "forms/Label.h"
 #include "forms/Timer.h"
+#include "platform/KeyState.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -122,6 +123,8 @@ void Form::redraw() {
 void Form::createWindow() {
     auto* window = new FormWindow(*this); // owned by window_ until unload deletes it
     window->setWindowTitle(caption_);
+    if (readsKeys())
+        KeyState::markPolling(*window);
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

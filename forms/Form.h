@@ -73,6 +73,9 @@ class Form {
     virtual bool resizable() const { return false; }
     // Hidden helper windows (the start-up window, the sprite store) have no Qt window at all.
     virtual bool hasWindow() const { return true; }
+    // Windows whose ticks poll the keyboard; keys pressed in any other window (dialogs, the
+    // shop, message boxes) are spent there and are no presses for the polls.
+    virtual bool readsKeys() const { return false; }
     void redraw();
 
   private:

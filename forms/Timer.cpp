@@ -18,6 +18,9 @@ void Timer::setInterval(int ms) {
 }
 
 void Timer::setEnabled(bool enabled) {
+    // Presses made while the timer was off were read by others, or by nobody.
+    if (enabled && !enabled_)
+        keys_.restart();
     enabled_ = enabled;
     sync();
 }
@@ -27,6 +30,7 @@ double Timer::tagValue() const {
 }
 
 void Timer::fire() {
+    keys_.newTick();
     if (handler_)
         handler_();
 }
@@ -39,6 +43,8 @@ void Timer::resetToDesign() {
 }
 
 void Timer::ownerLoaded(bool loaded) {
+    if (loaded && !ownerLoaded_)
+        keys_.restart();
     ownerLoaded_ = loaded;
     sync();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/KeyReader.h"
+
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -9,6 +11,9 @@ class Form;
 // A window's timer: interval, on/off and a small text tag, with design values that come
 // back every time its window loads. It ticks only while its window is loaded and enabled,
 // and never while a message box is up, so no handler is entered twice.
+//
+// A timer whose handler polls the keyboard reads it through its own reader: every tick is one
+// look, and presses count from the moment the timer was last switched on or its window loaded.
 class Timer {
   public:
     Timer(Form& owner, int intervalMs, bool enabled, QString tag = QStringLiteral(""));
@@ -29,6 +34,9 @@ class Timer {
     // Runs the handler now, as one tick would (tests fire timers this way).
     void fire();
 
+    // The keyboard as this timer's handler sees it.
+    KeyReader& keys() { return keys_; }
+
     // Called by the owning window.
     void resetToDesign();
     void ownerLoaded(bool loaded);
@@ -46,4 +54,5 @@ class Timer {
     bool ownerLoaded_ = false;
     QTimer qtimer_;
     std::function<void()> handler_;
+    KeyReader keys_;
 };

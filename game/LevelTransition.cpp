@@ -2,14 +2,13 @@
 // and the shop takes the game window's place.
 #include "game/EnemyTanks.h"
 #include "game/frmScorchvale.h"
-#include "platform/KeyState.h"
 #include "shop/frmUpgrades.h"
 #include "state/modSCV.h"
 
 void frmScorchvale::tmrLevelup_Timer() {
     auto& s = modSCV;
     // A held fire key would carry straight into the shop; the game goes on until it is up.
-    if (KeyPressed(s.KeyA))
+    if (tmrLevelup.keys().pressed(s.KeyA))
         return;
 
     tmrMoves.setEnabled(false);

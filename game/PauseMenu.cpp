@@ -1,6 +1,5 @@
 // The pause menu: Resume or back to the title menu, moved with Up and Down, chosen with Start.
 #include "game/frmScorchvale.h"
-#include "platform/KeyState.h"
 #include "platform/MessageBox.h"
 #include "screens/frmMainForm.h"
 #include "state/modSCV.h"
@@ -40,8 +39,11 @@ void backToTitle(frmScorchvale& game) {
         {QStringLiteral("Are you sure you want to return to the main menu? You score will not "
                         "be saved!"),
          QStringLiteral("Are you sure?"), MsgBox::Buttons::YesNo, MsgBox::Icon::Question, 2});
-    if (answer != MsgBox::Answer::Yes)
+    if (answer != MsgBox::Answer::Yes) {
+        // The Start press that answered the box does not ask again: Start must be let go.
+        game.PauseStartArmed = false;
         return;
+    }
     frmMainForm::instance().show();
     game.unload();
 }
@@ -49,15 +51,14 @@ void backToTitle(frmScorchvale& game) {
 
 void frmScorchvale::tmrPause_Timer() {
     const auto& s = modSCV;
-    const bool down = KeyPressed(s.KeyDown);
-    const bool upWithDown = KeyPressed(s.KeyUp);
-    if (down && !upWithDown) {
+    // Every look at a key in one event gives the same answer, so a tap between two events
+    // counts for Up and Down alike.
+    KeyReader& keys = tmrPause.keys();
+    if (keys.pressed(s.KeyDown) && !keys.pressed(s.KeyUp)) {
         changeSelection(*this);
         modSCV.SndMenuMove.SoundPlay();
     }
-    const bool up = KeyPressed(s.KeyUp);
-    const bool downWithUp = KeyPressed(s.KeyDown);
-    if (up && !downWithUp) {
+    if (keys.pressed(s.KeyUp) && !keys.pressed(s.KeyDown)) {
         changeSelection(*this);
         modSCV.SndMenuMove.SoundPlay();
     }
@@ -65,7 +66,7 @@ void frmScorchvale::tmrPause_Timer() {
 
     // Start acts only once it has been seen up since the menu opened, so the press that
     // paused the game does not choose an item at once.
-    if (!KeyPressed(s.KeyStart)) {
+    if (!keys.pressed(s.KeyStart)) {
         PauseStartArmed = true;
         return;
     }

@@ -3,10 +3,14 @@
 #include "game/Drawing.h"
 #include "game/PlayerShot.h"
 #include "game/frmScorchvale.h"
-#include "platform/KeyState.h"
 #include "state/modSCV.h"
 
 namespace {
+
+// The keys as the game tick reads them.
+bool pressed(frmScorchvale& game, int code) {
+    return game.tmrMoves.keys().pressed(code);
+}
 
 // Moves and fire act only while the keys are armed and the bee can fly.
 bool gateHolds(const frmScorchvale& game) {
@@ -16,7 +20,7 @@ bool gateHolds(const frmScorchvale& game) {
 }
 
 void pause(frmScorchvale& game) {
-    if (!KeyPressed(modSCV.KeyStart) || !game.InputArmed)
+    if (!pressed(game, modSCV.KeyStart) || !game.InputArmed)
         return;
     game.tmrPause.setEnabled(true);
     game.lblPause.Visible = true;
@@ -49,8 +53,8 @@ void moveY(int dy) {
 
 void left(frmScorchvale& game) {
     auto& s = modSCV;
-    const bool leftKey = KeyPressed(s.KeyLeft);
-    const bool rightKey = KeyPressed(s.KeyRight);
+    const bool leftKey = pressed(game, s.KeyLeft);
+    const bool rightKey = pressed(game, s.KeyRight);
     if (!leftKey || rightKey || !gateHolds(game))
         return;
     s.FacingLeft = true;
@@ -61,8 +65,8 @@ void left(frmScorchvale& game) {
 
 void right(frmScorchvale& game) {
     auto& s = modSCV;
-    const bool rightKey = KeyPressed(s.KeyRight);
-    const bool leftKey = KeyPressed(s.KeyLeft);
+    const bool rightKey = pressed(game, s.KeyRight);
+    const bool leftKey = pressed(game, s.KeyLeft);
     if (!rightKey || leftKey || !gateHolds(game))
         return;
     s.FacingLeft = false;
@@ -73,29 +77,29 @@ void right(frmScorchvale& game) {
 
 void down(frmScorchvale& game) {
     auto& s = modSCV;
-    const bool downKey = KeyPressed(s.KeyDown);
-    const bool upKey = KeyPressed(s.KeyUp);
+    const bool downKey = pressed(game, s.KeyDown);
+    const bool upKey = pressed(game, s.KeyUp);
     if (downKey && !upKey && gateHolds(game) && s.PlayerY + s.PlayerHeight < s.TankY - 20)
         moveY(10);
 }
 
 void up(frmScorchvale& game) {
     auto& s = modSCV;
-    const bool upKey = KeyPressed(s.KeyUp);
-    const bool downKey = KeyPressed(s.KeyDown);
+    const bool upKey = pressed(game, s.KeyUp);
+    const bool downKey = pressed(game, s.KeyDown);
     if (upKey && !downKey && gateHolds(game) && s.PlayerY >= 1)
         moveY(-10);
 }
 
 void fire(frmScorchvale& game) {
-    if (KeyPressed(modSCV.KeyA) && gateHolds(game)) {
+    if (pressed(game, modSCV.KeyA) && gateHolds(game)) {
         modSCV.FireHeld = true;
         PlayerShot::launch();
     }
 }
 
-void fireRelease() {
-    if (!KeyPressed(modSCV.KeyA))
+void fireRelease(frmScorchvale& game) {
+    if (!pressed(game, modSCV.KeyA))
         modSCV.FireHeld = false;
 }
 
@@ -136,7 +140,7 @@ void Player::input(frmScorchvale& game) {
     down(game);
     up(game);
     fire(game);
-    fireRelease();
+    fireRelease(game);
 }
 
 void Player::draw(frmScorchvale& game) {

@@ -89,6 +89,7 @@ class frmScorchvale : public Form {
     void paint(QPainter& painter) override;
     bool hasMenuBar() const override { return true; }
     bool resizable() const override { return true; }
+    bool readsKeys() const override { return true; }
     void buildMenuBar(QMenuBar& bar) override;
 
   private:

@@ -1,52 +1,145 @@
 #include "platform/KeyState.h"
 
+#include "platform/ServerKeyboard.h"
 #include "platform/VirtualKeys.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
 #include <QWindow>
+
+namespace {
+const char* const PollingProperty = "scvPollsKeys";
+
+// The top-level widget a key event is delivered to, at the window or at a widget inside it.
+QWidget* topLevelOf(QObject* receiver) {
+    if (auto* widget = qobject_cast<QWidget*>(receiver))
+        return widget->window();
+    if (auto* window = qobject_cast<QWindow*>(receiver))
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == window)
+                return top;
+    return nullptr;
+}
+
+bool isMenu(QObject* receiver) {
+    return qobject_cast<QMenu*>(receiver) || qobject_cast<QMenuBar*>(receiver);
+}
+} // namespace
 
 KeyState& KeyState::instance() {
     static KeyState keys;
     return keys;
 }
 
-int16_t KeyState::query(int code) {
-    if (code < 0 || code >= vk::Count)
-        return 0;
-    const bool pressed = pressedSinceQuery_[code];
-    pressedSinceQuery_[code] = false;
-    if (down_[code])
-        return static_cast<int16_t>(0x8000 | (pressed ? 1 : 0));
-    return pressed ? 1 : 0;
+bool KeyState::isDown(int code) const {
+    return code >= 0 && code < vk::Count && down_[size_t(code)];
+}
+
+uint32_t KeyState::presses(int code) const {
+    return code >= 0 && code < vk::Count ? presses_[size_t(code)] : 0;
 }
 
 void KeyState::installOnApplication() {
-    if (auto* app = QCoreApplication::instance())
-        app->installEventFilter(this);
-    // When none of the game's windows has the keyboard, releases no longer reach the game;
-    // a key held at that moment would count as down for ever, so count them all as up.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && !focusWatched_) {
-        focusWatched_ = true;
-        QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
-                         [this](QWindow* window) {
-                             if (!window)
-                                 keyboardLost();
-                         });
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app || installed_)
+        return;
+    installed_ = true;
+    app->installEventFilter(this);
+    if (auto server = ServerKeyboard::connect())
+        setServer([server] { return server->keysDown(); });
+    QObject::connect(app, &QGuiApplication::focusWindowChanged, this,
+                     [this](QWindow* window) { focusChanged(window); });
+}
+
+void KeyState::markPolling(QWidget& window) {
+    window.setProperty(PollingProperty, true);
+}
+
+void KeyState::setServer(ServerQuery query) {
+    server_ = std::move(query);
+}
+
+void KeyState::press(int code, QWidget* window, bool counts) {
+    const auto key = size_t(code);
+    if (!down_[key])
+        ++downCount_;
+    down_[key] = true;
+    pressWindow_[key] = window;
+    pressedInWindow_[key] = window != nullptr;
+    lastCountedCode_ = 0;
+    if (counts) {
+        ++presses_[key];
+        lastCountedCode_ = code;
+    }
+}
+
+void KeyState::release(int code) {
+    const auto key = size_t(code);
+    if (down_[key])
+        --downCount_;
+    down_[key] = false;
+    pressWindow_[key] = nullptr;
+}
+
+void KeyState::spendPress(int code) {
+    if (code != 0 && code == lastCountedCode_) {
+        --presses_[size_t(code)];
+        lastCountedCode_ = 0;
+    }
+}
+
+bool KeyState::serverSaysDown(int code) {
+    if (!server_)
+        return false;
+    const std::optional<KeySet> down = server_();
+    return down && (*down)[size_t(code)];
+}
+
+void KeyState::resync() {
+    if (!server_ || downCount_ == 0)
+        return;
+    const std::optional<KeySet> reallyDown = server_();
+    if (!reallyDown)
+        return;
+    for (int code = 0; code < vk::Count; ++code)
+        if (down_[size_t(code)] && !(*reallyDown)[size_t(code)])
+            release(code);
+}
+
+void KeyState::focusChanged(QWindow* window) {
+    if (!window) {
+        keyboardLost();
+        return;
+    }
+    if (server_) {
+        resync();
+        return;
+    }
+    // With no server to ask, a key whose window has gone cannot have its release delivered
+    // any more: count it as up.
+    for (int code = 0; code < vk::Count; ++code) {
+        const auto key = size_t(code);
+        const QPointer<QWidget>& from = pressWindow_[key];
+        if (down_[key] && pressedInWindow_[key] && (!from || !from->isVisible()))
+            release(code);
     }
 }
 
 void KeyState::keyboardLost() {
-    down_.fill(false);
+    for (int code = 0; code < vk::Count; ++code)
+        release(code);
 }
 
 void KeyState::setDown(int code, bool down) {
-    if (code < 0 || code >= vk::Count)
+    if (code <= 0 || code >= vk::Count)
         return;
-    if (down && !down_[code])
-        pressedSinceQuery_[code] = true;
-    down_[code] = down;
+    if (down && !down_[size_t(code)])
+        press(code, nullptr, true);
+    else if (!down)
+        release(code);
 }
 
 void KeyState::tap(int code) {
@@ -55,8 +148,9 @@ void KeyState::tap(int code) {
 }
 
 void KeyState::releaseAll() {
-    down_.fill(false);
-    pressedSinceQuery_.fill(false);
+    keyboardLost();
+    lastCountedCode_ = 0;
+    delivery_ = {};
 }
 
 int KeyState::codeOf(const QKeyEvent& event) {
@@ -92,16 +186,60 @@ int KeyState::codeOf(const QKeyEvent& event) {
     }
 }
 
+// A key event reaches the filter once for every receiver it passes: first the window, then
+// the widget with the keyboard focus, then each parent of a widget that ignored it. It is the
+// same event object all the way; it counts once, where it is first seen.
+bool KeyState::sameDelivery(const QKeyEvent& event, QObject* watched) const {
+    if (&event != delivery_.event || event.type() != delivery_.type ||
+        event.key() != delivery_.key || !delivery_.receiver || delivery_.receiver == watched)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return false;
+    if (auto* window = qobject_cast<QWindow*>(delivery_.receiver.data()))
+        return widget->window()->windowHandle() == window;
+    auto* earlier = qobject_cast<QWidget*>(delivery_.receiver.data());
+    return earlier && widget->isAncestorOf(earlier);
+}
+
 bool KeyState::eventFilter(QObject* watched, QEvent* event) {
-    // The filter sees a key event once for every receiver it passes through; setting the
-    // same state twice is harmless, so no event is counted twice.
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (!key.isAutoRepeat()) {
-            const int code = codeOf(key);
-            if (code != 0)
-                setDown(code, event->type() == QEvent::KeyPress);
-        }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (sameDelivery(key, watched)) {
+        delivery_.receiver = watched;
+        return delivery_.eaten;
     }
-    return QObject::eventFilter(watched, event);
+    QWidget* window = topLevelOf(watched);
+    // Seen at the window, the event goes on to the widget with the focus.
+    QObject* target = watched;
+    if (window && !qobject_cast<QWidget*>(watched) && window->focusWidget())
+        target = window->focusWidget();
+    const bool polling = window && window->property(PollingProperty).toBool() && !isMenu(target);
+    delivery_ = {event, int(event->type()), key.key(), watched, false};
+    delivery_.eaten = handleKey(key, window, polling);
+    return delivery_.eaten;
+}
+
+bool KeyState::handleKey(const QKeyEvent& event, QWidget* window, bool pollingWindow) {
+    const int code = codeOf(event);
+    if (code == 0)
+        return false;
+    const auto key = size_t(code);
+    // A key held since before this window had the keyboard: its repeats and its release are
+    // not for the dialogs and buttons of this window.
+    const bool heldFromElsewhere = down_[key] && pressWindow_[key] != window && !pollingWindow;
+
+    if (event.type() == QEvent::KeyPress) {
+        if (event.isAutoRepeat() || down_[key])
+            return heldFromElsewhere;
+        press(code, window, pollingWindow);
+        return false;
+    }
+    // Auto-repeat sends a release and a press while the key stays down. Where the server can
+    // be asked, a release of a key it still holds down is one of those.
+    if (event.isAutoRepeat() || serverSaysDown(code))
+        return heldFromElsewhere;
+    release(code);
+    return heldFromElsewhere;
 }

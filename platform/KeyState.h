@@ -1,26 +1,62 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class QKeyEvent;
+class QWidget;
+class QWindow;
 
-// The asynchronous key-state query the game polls on its ticks.
-// A key counts when it is down now or was pressed since the previous query of that key,
-// so a quick tap between two ticks is not lost.
+// The set of the game's key codes that are down.
+using KeySet = std::bitset<256>;
+
+// The keyboard as the game polls it: which keys are down now, and how many presses each key
+// has had. Windows read it through a KeyReader of their own (see KeyReader.h), so one window's
+// query never uses up a press that another window is about to read.
+//
+// The real keyboard reaches it through an application-wide event filter, with these rules:
+// - a press counts only in a window that polls the keys (marked with markPolling); a press that
+//   a message box, a menu, a dialog or an edit field takes is spent there and counts as no
+//   press, though the key is down for as long as it is held;
+// - a held key is one press until it is really released: auto-repeat's presses and releases
+//   are not presses and releases, and the repeats of a press that began in one window never
+//   reach another window that opened during the hold (no button is pressed by a key that was
+//   held when its window appeared);
+// - no key stays down after its release, whichever window had the keyboard: where the display
+//   server can say which keys are down (X11), the state is checked against it; elsewhere a key
+//   whose window went away counts as up at the next change of focus.
 class KeyState : public QObject {
     Q_OBJECT
   public:
     static KeyState& instance();
 
-    // Non-zero when the key is down or was pressed since the last query of this key.
-    int16_t query(int code);
+    bool isDown(int code) const;
+    // Every press of the key that counted, so far; a reader compares it with what it saw.
+    uint32_t presses(int code) const;
 
     // Feeds the state from the real keyboard: install once on the application.
     void installOnApplication();
+    // The game polls the keys while this top-level window has the keyboard.
+    static void markPolling(QWidget& window);
 
-    // Test hooks.
+    // A press that an edit field of a polling window took (typing) is spent there.
+    void spendPress(int code);
+
+    // Brings the state in line with the display server, where there is one: keys it reports
+    // up are up. Readers call it before they look; cheap when no key is down.
+    void resync();
+
+    // Where the display server is asked which keys are down (an empty function: there is no
+    // server to ask; an empty answer: it did not answer this time).
+    using ServerQuery = std::function<std::optional<KeySet>()>;
+    void setServer(ServerQuery query);
+
+    // Test hooks: a press or release in a window that polls the keys.
     void setDown(int code, bool down);
     void tap(int code); // pressed and released again before the next query
     void releaseAll();
@@ -35,16 +71,31 @@ class KeyState : public QObject {
 
   private:
     KeyState() = default;
+    // One key event, whichever of its receivers it is seen at.
+    struct Delivery {
+        const QEvent* event = nullptr;
+        int type = 0;
+        int key = 0;
+        QPointer<QObject> receiver;
+        bool eaten = false;
+    };
+    bool sameDelivery(const QKeyEvent& event, QObject* watched) const;
+    // Updates the state from one key event; true when the event is to go no further.
+    bool handleKey(const QKeyEvent& event, QWidget* window, bool pollingWindow);
+    void press(int code, QWidget* window, bool counts);
+    void release(int code);
+    bool serverSaysDown(int code);
+    void focusChanged(QWindow* window);
+
     std::array<bool, 256> down_{};
-    std::array<bool, 256> pressedSinceQuery_{};
-    bool focusWatched_ = false;
+    std::array<uint32_t, 256> presses_{};
+    // The top-level window each held key was pressed in.
+    std::array<QPointer<QWidget>, 256> pressWindow_{};
+    std::array<bool, 256> pressedInWindow_{}; // false for the test hooks' presses
+    int downCount_ = 0;
+    // The press counted last, so that an edit field that takes it can give it back.
+    int lastCountedCode_ = 0;
+    Delivery delivery_;
+    ServerQuery server_;
+    bool installed_ = false;
 };
-
-inline int16_t GetAsyncKeyState(int code) {
-    return KeyState::instance().query(code);
-}
-
-// A key counts as pressed when the query answers anything but 0.
-inline bool KeyPressed(int code) {
-    return GetAsyncKeyState(code) != 0;
-}

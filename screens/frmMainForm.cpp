@@ -2,7 +2,6 @@
 
 #include "game/Drawing.h"
 #include "platform/Foreground.h"
-#include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
 #include "screens/frmHighScores.h"
 #include "screens/frmLoad.h"
@@ -114,20 +113,17 @@ void frmMainForm::tmrMove_Timer() {
     moveBee();
     scrollLayers();
 
-    // Each direction is read once a tick, so a quick tap between two ticks is not used up by
-    // the test of the other direction.
-    const bool down = KeyPressed(s.KeyDown);
-    const bool up = KeyPressed(s.KeyUp);
+    KeyReader& keys = tmrMove.keys();
     const bool keysAct = KeysEnabled && inFront;
-    if (down && !up && keysAct)
+    if (keys.pressed(s.KeyDown) && !keys.pressed(s.KeyUp) && keysAct)
         moveSelection(1);
-    if (up && !down && keysAct)
+    if (keys.pressed(s.KeyUp) && !keys.pressed(s.KeyDown) && keysAct)
         moveSelection(3);
-    if (KeyPressed(s.KeyStart) && keysAct && !startSelected())
+    if (keys.pressed(s.KeyStart) && keysAct && !startSelected())
         return;
 
     // F1 works from behind other windows too.
-    if (KeyPressed(vk::F1) && KeysEnabled)
+    if (keys.pressed(vk::F1) && KeysEnabled)
         setMaximised(!maximised());
 
     draw();

@@ -49,6 +49,7 @@ class frmMainForm : public Form {
     void paint(QPainter& painter) override;
     // Maximised with F1, and the scene stretches to whatever size the window has.
     bool resizable() const override { return true; }
+    bool readsKeys() const override { return true; }
 
   private:
     std::array<Label*, 4> items() { return {&lblStart, &lblLoad, &lblHighScores, &lblQuit}; }

@@ -7,10 +7,25 @@
 #include "state/modSCV.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
 namespace {
+// The name box: what it takes as typing is spent there, so a letter of the name is no press of
+// a key the game polls. Enter it leaves alone: that is the Start key's.
+class NameBox : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QLineEdit::keyPressEvent(event);
+        if (event->isAccepted())
+            KeyState::instance().spendPress(KeyState::codeOf(*event));
+    }
+};
+
 // A caption whose box runs to the window's right edge, room enough for its text.
 LabelProps text(const QString& caption, QPoint at) {
     LabelProps p;
@@ -31,7 +46,7 @@ frmName::frmName()
 
 void frmName::buildControls(QWidget& canvas) {
     // A fresh, empty box at every load, with the keyboard ready for typing.
-    txtName_ = new QLineEdit(&canvas);
+    txtName_ = new NameBox(&canvas);
     txtName_->setGeometry(32, 32, 249, 19);
     txtName_->setFocus();
 }
@@ -60,7 +75,7 @@ void frmName::setTxtNameText(const QString& text) {
 
 void frmName::tmrEnter_Timer() {
     auto& s = modSCV;
-    if (!KeyPressed(s.KeyStart))
+    if (!tmrEnter.keys().pressed(s.KeyStart))
         return;
     const QString name = txtNameText();
     if (name.isEmpty()) {

@@ -32,6 +32,7 @@ class frmName : public Form {
     void Form_Unload() override;
     void buildControls(QWidget& canvas) override;
     void paint(QPainter& painter) override;
+    bool readsKeys() const override { return true; }
 
   private:
     QPointer<QLineEdit> txtName_;

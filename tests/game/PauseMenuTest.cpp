@@ -71,6 +71,12 @@ TEST_F(PauseMenuTest, MainMenuAsksAndRecordsNothing) {
     poll();
     EXPECT_TRUE(game().loaded());
     EXPECT_TRUE(game().lblPause.Visible);
+    // The press that answered No asks nothing more while it is held.
+    poll();
+    poll();
+    hold(vk::Enter, false);
+    poll();
+    hold(vk::Enter);
     answers.expect("Are you sure you want to return to the main menu? You score will not be "
                    "saved!",
                    MsgBox::Answer::Yes);

@@ -1,37 +1,158 @@
 #include "platform/KeyState.h"
+#include "platform/KeyReader.h"
 #include "platform/VirtualKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
 
 class KeyStateTest : public ::testing::Test {
   protected:
-    void SetUp() override { keys.releaseAll(); }
+    void SetUp() override {
+        keys.installOnApplication();
+        keys.setServer({});
+        keys.releaseAll();
+        KeyState::markPolling(game);
+    }
+    void TearDown() override {
+        keys.setServer({});
+        keys.releaseAll();
+    }
+    // Sends a key event as the keyboard would; true when the filter let it go no further.
+    static void send(QWidget& to, QEvent::Type type, int qtKey, bool autoRepeat = false) {
+        QKeyEvent event(type, qtKey, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(&to, &event);
+    }
+    static void press(QWidget& to, int qtKey, bool repeat = false) {
+        send(to, QEvent::KeyPress, qtKey, repeat);
+    }
+    static void release(QWidget& to, int qtKey, bool repeat = false) {
+        send(to, QEvent::KeyRelease, qtKey, repeat);
+    }
+
     KeyState& keys = KeyState::instance();
+    QWidget game;   // a window whose ticks poll the keys
+    QWidget dialog; // any other window: a dialog, the shop, a message box
 };
 
-// A key counts while down, and once more when it was tapped between two queries.
-TEST_F(KeyStateTest, DownNowOrPressedSinceLastQuery) {
-    EXPECT_EQ(keys.query(vk::Space), 0);
-    keys.setDown(vk::Space, true);
-    EXPECT_NE(keys.query(vk::Space), 0);
-    EXPECT_NE(keys.query(vk::Space), 0); // held keys act on every query
-    keys.setDown(vk::Space, false);
-    EXPECT_EQ(keys.query(vk::Space), 0);
-
-    keys.tap(vk::Up);
-    EXPECT_EQ(keys.query(vk::Down), 0); // each key keeps its own memory
-    EXPECT_NE(keys.query(vk::Up), 0);
-    EXPECT_EQ(keys.query(vk::Up), 0);
+// The model, step by step: two readers look at the keys between presses and releases.
+TEST_F(KeyStateTest, EachReaderSeesEveryPressOnceAndATickAnswersAlike) {
+    enum class Do { Press, Release, Tap, Spend, Lost, Restart, Tick, Ask };
+    struct Step {
+        Do what;
+        char reader = 'a';
+        int expect = 0; // for Ask: the key counts as pressed
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a tap between ticks counts once for every reader",
+         {{Do::Tap},
+          {Do::Ask, 'a', 1},
+          {Do::Ask, 'b', 1},
+          {Do::Tick, 'a'},
+          {Do::Ask, 'a', 0},
+          {Do::Ask, 'b', 1},
+          {Do::Tick, 'b'},
+          {Do::Ask, 'b', 0}}},
+        {"every look within one tick gives the same answer",
+         {{Do::Tap},
+          {Do::Ask, 'a', 1},
+          {Do::Ask, 'a', 1},
+          {Do::Ask, 'a', 1},
+          {Do::Tick, 'a'},
+          {Do::Ask, 'a', 0}}},
+        {"a held key acts on every tick until it is let go",
+         {{Do::Press},
+          {Do::Ask, 'a', 1},
+          {Do::Tick},
+          {Do::Ask, 'a', 1},
+          {Do::Release},
+          {Do::Ask, 'a', 1},
+          {Do::Tick},
+          {Do::Ask, 'a', 0}}},
+        {"a press before the reader started is not its own",
+         {{Do::Tap}, {Do::Restart, 'a'}, {Do::Ask, 'a', 0}, {Do::Ask, 'b', 1}}},
+        {"a key held when the reader starts counts while it is down",
+         {{Do::Press},
+          {Do::Restart, 'a'},
+          {Do::Ask, 'a', 1},
+          {Do::Release},
+          {Do::Tick},
+          {Do::Ask, 'a', 0}}},
+        {"a press spent in an edit field counts only while held",
+         {{Do::Press},
+          {Do::Spend},
+          {Do::Ask, 'a', 1},
+          {Do::Release},
+          {Do::Tick},
+          {Do::Ask, 'a', 0},
+          {Do::Ask, 'b', 0}}},
+        {"a key held when the keyboard is lost is up",
+         {{Do::Press},
+          {Do::Ask, 'a', 1},
+          {Do::Lost},
+          {Do::Tick, 'a'},
+          {Do::Ask, 'a', 0},
+          {Do::Ask, 'b', 1},
+          {Do::Tick, 'b'},
+          {Do::Ask, 'b', 0}}},
+    };
+    for (const Case& c : cases) {
+        keys.releaseAll();
+        std::map<char, KeyReader> readers;
+        readers['a'];
+        readers['b'];
+        int stepNo = 0;
+        for (const Step& step : c.steps) {
+            ++stepNo;
+            KeyReader& reader = readers[step.reader];
+            switch (step.what) {
+            case Do::Press:
+                keys.setDown(vk::Enter, true);
+                break;
+            case Do::Release:
+                keys.setDown(vk::Enter, false);
+                break;
+            case Do::Tap:
+                keys.tap(vk::Enter);
+                break;
+            case Do::Spend:
+                keys.spendPress(vk::Enter);
+                break;
+            case Do::Lost:
+                keys.keyboardLost();
+                break;
+            case Do::Restart:
+                reader.restart();
+                break;
+            case Do::Tick:
+                reader.newTick();
+                break;
+            case Do::Ask:
+                EXPECT_EQ(reader.pressed(vk::Enter), step.expect != 0)
+                    << c.name << ", step " << stepNo;
+                break;
+            }
+        }
+    }
 }
 
 TEST_F(KeyStateTest, OutOfRangeCodesAreNeverDown) {
+    KeyReader reader;
     keys.setDown(-1, true);
     keys.setDown(1000, true);
-    EXPECT_EQ(keys.query(-1), 0);
-    EXPECT_EQ(keys.query(1000), 0);
+    EXPECT_EQ(reader.query(-1), 0);
+    EXPECT_EQ(reader.query(1000), 0);
 }
 
 TEST_F(KeyStateTest, MapsQtKeysToTheGameCodes) {
@@ -67,27 +188,101 @@ TEST_F(KeyStateTest, MapsQtKeysToTheGameCodes) {
     }
 }
 
-// The real keyboard reaches the state through the application-wide filter; auto-repeat
-// presses are not new presses.
-TEST_F(KeyStateTest, ApplicationFilterFeedsTheState) {
-    keys.installOnApplication();
-    QWidget target;
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_M, {});
-    QApplication::sendEvent(&target, &press);
-    EXPECT_NE(keys.query(77), 0);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_M, {});
-    QApplication::sendEvent(&target, &release);
-    EXPECT_EQ(keys.query(77), 0);
+// The real keyboard feeds the state through the application-wide filter: a press counts in a
+// window that polls the keys, once, however many widgets it passes; in any other window it is
+// spent there and counts only while the key is down.
+TEST_F(KeyStateTest, PressesCountInPollingWindowsOnly) {
+    KeyReader reader;
+    auto* child = new QWidget(&game); // ignores keys, so the event goes on to its parent
+    const uint32_t before = keys.presses(vk::Enter);
+    press(*child, Qt::Key_Return);
+    EXPECT_EQ(keys.presses(vk::Enter), before + 1) << "one event, one press";
+    release(*child, Qt::Key_Return);
+    EXPECT_TRUE(reader.pressed(vk::Enter));
+    reader.newTick();
+    EXPECT_FALSE(reader.pressed(vk::Enter));
 
-    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_N, {}, QString(), true);
-    QApplication::sendEvent(&target, &repeat);
-    EXPECT_EQ(keys.query(78), 0);
+    press(dialog, Qt::Key_Return);
+    reader.newTick();
+    EXPECT_TRUE(reader.pressed(vk::Enter)) << "down now";
+    release(dialog, Qt::Key_Return);
+    reader.newTick();
+    EXPECT_FALSE(reader.pressed(vk::Enter)) << "the press was the dialog's";
 }
 
-// A key whose release went to no window of the game does not stay down for ever.
-TEST_F(KeyStateTest, LosingTheKeyboardLetsHeldKeysGo) {
-    keys.setDown(vk::Enter, true);
-    EXPECT_NE(keys.query(vk::Enter), 0);
-    keys.keyboardLost();
-    EXPECT_EQ(keys.query(vk::Enter), 0);
+// Auto-repeat's presses and releases are neither: a held key is one press until let go. Where
+// the display server is asked, a release of a key it still holds down is a repeat too.
+TEST_F(KeyStateTest, AutoRepeatIsNoPressAndNoRelease) {
+    press(game, Qt::Key_Space);
+    const uint32_t held = keys.presses(vk::Space);
+    release(game, Qt::Key_Space, true);
+    press(game, Qt::Key_Space, true);
+    EXPECT_TRUE(keys.isDown(vk::Space));
+    EXPECT_EQ(keys.presses(vk::Space), held);
+
+    KeySet server;
+    server.set(vk::Space);
+    keys.setServer([&server] { return std::optional<KeySet>(server); });
+    release(game, Qt::Key_Space); // a repeat the toolkit did not recognise
+    press(game, Qt::Key_Space);
+    EXPECT_TRUE(keys.isDown(vk::Space));
+    EXPECT_EQ(keys.presses(vk::Space), held);
+
+    server.reset();
+    release(game, Qt::Key_Space);
+    EXPECT_FALSE(keys.isDown(vk::Space));
 }
+
+// A release that reached no window of the game still counts: where the server can be asked,
+// the next look finds the key up; elsewhere a key whose window went away is up at the next
+// change of focus, and every key is up when the game loses the keyboard.
+TEST_F(KeyStateTest, NoKeyStaysDownAfterItsRelease) {
+    KeyReader reader;
+    KeySet server;
+    server.set(vk::Enter);
+    keys.setServer([&server] { return std::optional<KeySet>(server); });
+    press(game, Qt::Key_Return);
+    reader.newTick();
+    EXPECT_TRUE(reader.pressed(vk::Enter));
+    reader.newTick();
+    EXPECT_TRUE(reader.pressed(vk::Enter)) << "held";
+    server.reset(); // let go while no window of the game had the keyboard
+    reader.newTick();
+    EXPECT_FALSE(reader.pressed(vk::Enter));
+
+    keys.setServer({});
+    {
+        QWidget closing;
+        KeyState::markPolling(closing);
+        press(closing, Qt::Key_Return);
+    }
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    if (QGuiApplication::focusWindow() != other.windowHandle())
+        GTEST_SKIP() << "this platform moves no keyboard focus";
+    EXPECT_FALSE(keys.isDown(vk::Enter));
+}
+
+// A key held since before a window appeared does not press its buttons: the repeats and the
+// release go no further than the filter. A new press in that window is the window's own.
+TEST_F(KeyStateTest, KeyHeldIntoANewWindowPressesNoButton) {
+    auto* button = new QPushButton(QStringLiteral("Buy"), &dialog);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    press(game, Qt::Key_Space);
+    for (int i = 0; i < 3; ++i) {
+        press(*button, Qt::Key_Space, true);
+        release(*button, Qt::Key_Space, true);
+    }
+    release(*button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(keys.isDown(vk::Space));
+
+    press(*button, Qt::Key_Space);
+    release(*button, Qt::Key_Space);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// One polling window's view of the keyboard, the asynchronous key-state query of the game:
+// a key counts when it is down now or was pressed since this reader last looked at it, so a
+// tap between two ticks is not lost, and another window's look never uses it up.
+//
+// Within one tick every query of a key gives the same answer: a tap between two ticks counts
+// for the whole tick, however often the tick asks. Presses made before the reader started (its
+// window loaded, its timer switched on) are not its own.
+class KeyReader {
+  public:
+    KeyReader();
+    // Forgets every press so far: from now on only new presses and keys down count.
+    void restart();
+    // The next query starts a new tick.
+    void newTick() { tickAnswered_ = false; }
+
+    // Non-zero when the key is down now or was pressed since this reader's previous tick.
+    int16_t query(int code);
+    bool pressed(int code) { return query(code) != 0; }
+
+  private:
+    std::array<uint32_t, 256> seen_{};
+    // This tick's answers, for the keys asked so far.
+    std::array<int16_t, 256> answer_{};
+    std::array<bool, 256> asked_{};
+    bool tickAnswered_ = false;
+};

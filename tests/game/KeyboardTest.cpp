@@ -1,0 +1,258 @@
+// The keyboard as a player uses it: real key events reach the real windows and message boxes,
+// and every press acts once, in the window where it was meant.
+#include "tests/game/GameFixture.h"
+
+#include "game/EnemyTanks.h"
+#include "platform/AppFolder.h"
+#include "screens/frmLoad.h"
+#include "screens/frmMainForm.h"
+#include "screens/frmName.h"
+#include "shop/frmUpgrades.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+// The widget a key goes to in a window: the one with the focus, else the window itself.
+QWidget* keyboardOf(QWidget* window) {
+    if (!window)
+        return nullptr;
+    QWidget* focus = window->focusWidget();
+    return focus ? focus : window;
+}
+
+void sendKey(QWidget* to, QEvent::Type type, int qtKey, bool autoRepeat = false,
+             const QString& text = QString()) {
+    ASSERT_NE(to, nullptr);
+    QKeyEvent event(type, qtKey, Qt::NoModifier, text, autoRepeat);
+    QApplication::sendEvent(to, &event);
+}
+
+// Answers every message box that comes up with a press of a key, as a player would; the
+// release is the test's to send, or to lose. A box the key does not close is closed after a
+// while and counted as ignored, so a test fails rather than waits for ever.
+class BoxKeys {
+  public:
+    explicit BoxKeys(int qtKey) : key_(qtKey) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start();
+        MsgBox::setAnswerer({});
+    }
+    int answered = 0;
+    int ignored = 0;
+
+  private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            tries_ = 0;
+            return;
+        }
+        if (tries_++ == 0) {
+            ++answered;
+            sendKey(box, QEvent::KeyPress, key_);
+        } else if (tries_ > 50) {
+            ++ignored;
+            box->reject();
+        }
+    }
+    int key_;
+    int tries_ = 0;
+    QTimer timer_;
+};
+
+class KeyboardTest : public GameFixture {
+  protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        KeyState::instance().installOnApplication();
+        KeyState::instance().setServer({});
+    }
+    void TearDown() override {
+        KeyState::instance().setServer({});
+        GameFixture::TearDown();
+    }
+    void press(Form& form, int qtKey) {
+        sendKey(keyboardOf(form.window()), QEvent::KeyPress, qtKey);
+    }
+    void release(Form& form, int qtKey) {
+        sendKey(keyboardOf(form.window()), QEvent::KeyRelease, qtKey);
+    }
+    bool paused() { return game().lblPause.Visible; }
+    frmMainForm& title() { return frmMainForm::instance(); }
+    void openTitle() {
+        game().unload();
+        title().show();
+        Foreground::setOverride(title().window());
+        for (int i = 0; i < 10; ++i)
+            title().tmrMove.fire();
+    }
+};
+
+} // namespace
+
+// A quick Enter on the name prompt is not used up by the title menu that stays behind it.
+TEST_F(KeyboardTest, AQuickTapOnTheNamePromptStartsTheGame) {
+    openTitle();
+    press(title(), Qt::Key_Return);
+    title().tmrMove.fire();
+    frmName& prompt = frmName::instance();
+    ASSERT_TRUE(prompt.loaded());
+    release(prompt, Qt::Key_Return);
+    Foreground::setOverride(prompt.window());
+    prompt.setTxtNameText("Ann");
+    title().tmrMove.fire();
+    prompt.tmrEnter.fire();
+    ASSERT_TRUE(prompt.loaded());
+
+    press(prompt, Qt::Key_Return); // about 30 ms, between two ticks
+    release(prompt, Qt::Key_Return);
+    title().tmrMove.fire(); // the title menu looks first
+    prompt.tmrEnter.fire();
+    EXPECT_TRUE(game().loaded());
+    EXPECT_EQ(modSCV.PlayerName, "Ann");
+}
+
+// The letters of a name are typed, not pressed: bound to Start, they do not confirm it.
+TEST_F(KeyboardTest, TypingANameIsNoPressOfABoundKey) {
+    openTitle();
+    press(title(), Qt::Key_Return);
+    title().tmrMove.fire();
+    release(title(), Qt::Key_Return);
+    frmName& prompt = frmName::instance();
+    ASSERT_TRUE(prompt.loaded());
+    modSCV.KeyStart = vk::A + ('N' - 'A');
+    sendKey(prompt.txtName(), QEvent::KeyPress, Qt::Key_N, false, "n");
+    sendKey(prompt.txtName(), QEvent::KeyRelease, Qt::Key_N, false, "n");
+    EXPECT_EQ(prompt.txtNameText(), "n");
+    prompt.tmrEnter.fire();
+    EXPECT_TRUE(prompt.loaded());
+    EXPECT_FALSE(game().loaded());
+}
+
+// Enter answers "Do you want to exit?" with No; that press does not pause the game after.
+TEST_F(KeyboardTest, ExitAnsweredNoWithEnterPlaysOnUnpaused) {
+    startPlaying();
+    BoxKeys keys(Qt::Key_Return);
+    game().mnuExit_Click();
+    EXPECT_EQ(keys.answered, 1);
+    EXPECT_EQ(keys.ignored, 0);
+    ASSERT_TRUE(game().loaded());
+    release(game(), Qt::Key_Return);
+    tick(3);
+    EXPECT_FALSE(paused());
+    EXPECT_TRUE(game().tmrMoves.Enabled());
+}
+
+// "Load this file?" answered with Enter: the loaded game comes up running, not paused, even
+// when the release of Enter reached no window of the game.
+TEST_F(KeyboardTest, LoadAnsweredWithEnterStartsTheGameUnpaused) {
+    QFile file(AppFolder::file("scvsf.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Ann\r\n3\r\n7\r\n2\r\n1\r\n500\r\nRegular\r\nRegular\r\n1200\r\n2\r\n" +
+               QByteArray("\r\n").repeated(20));
+    file.close();
+    game().mnuLoad_Click();
+    frmLoad& dialog = frmLoad::instance();
+    ASSERT_TRUE(dialog.loaded());
+
+    BoxKeys keys(Qt::Key_Return);
+    dialog.lblFileName_Click(0);
+    EXPECT_EQ(keys.answered, 1);
+    EXPECT_EQ(keys.ignored, 0);
+    ASSERT_TRUE(game().loaded());
+    EXPECT_EQ(modSCV.Level, 3);
+    QApplication::processEvents();
+    Foreground::setOverride(game().window());
+    tick(4);
+    EXPECT_FALSE(paused());
+}
+
+// Enter answers the pause menu's "Are you sure?" with No; held on, it does not ask again.
+TEST_F(KeyboardTest, PauseQuestionAnsweredNoStaysClosed) {
+    startPlaying();
+    press(game(), Qt::Key_Return);
+    tick();
+    release(game(), Qt::Key_Return);
+    ASSERT_TRUE(paused());
+    game().tmrPause.fire();
+    press(game(), Qt::Key_Down);
+    release(game(), Qt::Key_Down);
+    game().tmrPause.fire();
+    ASSERT_EQ(game().lblMainMenu.tagValue(), 1);
+
+    BoxKeys keys(Qt::Key_Return);
+    press(game(), Qt::Key_Return);
+    release(game(), Qt::Key_Return);
+    game().tmrPause.fire();
+    EXPECT_EQ(keys.answered, 1);
+    // The box closed on the press; the key is still down for a few more events.
+    for (int i = 0; i < 3; ++i)
+        game().tmrPause.fire();
+    release(game(), Qt::Key_Return);
+    game().tmrPause.fire();
+    EXPECT_EQ(keys.answered, 1);
+    EXPECT_EQ(keys.ignored, 0);
+    EXPECT_TRUE(paused());
+    EXPECT_TRUE(game().loaded());
+}
+
+// A key held while its window closes is up afterwards: the title menu's Load chosen with Enter
+// leaves no Enter down for the loaded game to pause on.
+TEST_F(KeyboardTest, KeyHeldWhileItsWindowClosesIsUpAfterwards) {
+    openTitle();
+    press(title(), Qt::Key_Down);
+    title().tmrMove.fire();
+    release(title(), Qt::Key_Down);
+    press(title(), Qt::Key_Return);
+    title().tmrMove.fire(); // Load: the title menu closes with Enter held
+    ASSERT_FALSE(title().loaded());
+    frmLoad& dialog = frmLoad::instance();
+    ASSERT_TRUE(dialog.loaded());
+    QApplication::processEvents(); // the load dialog takes the keyboard
+    EXPECT_FALSE(KeyState::instance().isDown(vk::Enter));
+}
+
+// The fire key held through the fall of the big tank: auto-repeat's fake releases do not end
+// the wait, and the shop opens with the player's money untouched.
+TEST_F(KeyboardTest, FireHeldThroughTheBigTanksFallBuysNothing) {
+    auto& s = modSCV;
+    KeySet server;
+    KeyState::instance().setServer([&server] { return std::optional<KeySet>(server); });
+    startPlaying();
+    noEnemies();
+    server.set(vk::Space);
+    press(game(), Qt::Key_Space);
+    // The bee's shot is about to pass the big tank's top edge with its last hit point.
+    s.TankHP = 1;
+    s.ShotFlying = 1;
+    s.ShotGoesRight = true;
+    s.ShotX = 100;
+    s.ShotY = 290;
+    tick();
+    ASSERT_TRUE(s.TankDestroyed);
+    const int32_t money = s.Money;
+    for (int i = 0; i < 3; ++i) {
+        release(game(), Qt::Key_Space); // auto-repeat, not recognised by the toolkit
+        press(game(), Qt::Key_Space);
+        game().tmrLevelup.fire();
+        tick();
+    }
+    EXPECT_EQ(s.Level, 1);
+    EXPECT_FALSE(frmUpgrades::instance().loaded());
+
+    server.reset();
+    release(game(), Qt::Key_Space);
+    game().tmrLevelup.fire();
+    frmUpgrades& shop = frmUpgrades::instance();
+    ASSERT_TRUE(shop.visible());
+    QApplication::processEvents();
+    EXPECT_EQ(s.Money, money);
+    EXPECT_EQ(shop.caption(), QStringLiteral("Upgrades     $%1").arg(money));
+}
