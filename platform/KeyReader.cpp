@@ -28,7 +28,7 @@ int16_t KeyReader::query(int code) {
         asked_[key] = true;
         const bool pressedSince = keys.presses(code) != seen_[key];
         seen_[key] = keys.presses(code);
-        answer_[key] = int16_t((keys.isDown(code) ? 0x8000 : 0) | (pressedSince ? 1 : 0));
+        answer_[key] = int16_t((keys.isDownForPolls(code) ? 0x8000 : 0) | (pressedSince ? 1 : 0));
     }
     return answer_[key];
 }

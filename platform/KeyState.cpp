@@ -38,6 +38,10 @@ bool KeyState::isDown(int code) const {
     return code >= 0 && code < vk::Count && down_[size_t(code)];
 }
 
+bool KeyState::isDownForPolls(int code) const {
+    return isDown(code) && !spent_[size_t(code)];
+}
+
 uint32_t KeyState::presses(int code) const {
     return code >= 0 && code < vk::Count ? presses_[size_t(code)] : 0;
 }
@@ -69,6 +73,7 @@ void KeyState::press(int code, QWidget* window, bool counts) {
     down_[key] = true;
     pressWindow_[key] = window;
     pressedInWindow_[key] = window != nullptr;
+    spent_[key] = !counts;
     lastCountedCode_ = 0;
     if (counts) {
         ++presses_[key];
@@ -82,11 +87,13 @@ void KeyState::release(int code) {
         --downCount_;
     down_[key] = false;
     pressWindow_[key] = nullptr;
+    spent_[key] = false;
 }
 
 void KeyState::spendPress(int code) {
     if (code != 0 && code == lastCountedCode_) {
         --presses_[size_t(code)];
+        spent_[size_t(code)] = true;
         lastCountedCode_ = 0;
     }
 }

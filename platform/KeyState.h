@@ -21,8 +21,9 @@ using KeySet = std::bitset<256>;
 //
 // The real keyboard reaches it through an application-wide event filter, with these rules:
 // - a press counts only in a window that polls the keys (marked with markPolling); a press that
-//   a message box, a menu, a dialog or an edit field takes is spent there and counts as no
-//   press, though the key is down for as long as it is held;
+//   a message box, a menu, a dialog or an edit field takes is spent there: it is no press for
+//   the polls, and while it is held the key is not down for them either, so the Enter that
+//   answers a box does not pause the game the box returns to;
 // - a held key is one press until it is really released: auto-repeat's presses and releases
 //   are not presses and releases, and the repeats of a press that began in one window never
 //   reach another window that opened during the hold (no button is pressed by a key that was
@@ -35,7 +36,10 @@ class KeyState : public QObject {
   public:
     static KeyState& instance();
 
+    // The key is down on the keyboard.
     bool isDown(int code) const;
+    // The key is down and counts as down for the polls: not held on from a spent press.
+    bool isDownForPolls(int code) const;
     // Every press of the key that counted, so far; a reader compares it with what it saw.
     uint32_t presses(int code) const;
 
@@ -92,6 +96,7 @@ class KeyState : public QObject {
     // The top-level window each held key was pressed in.
     std::array<QPointer<QWidget>, 256> pressWindow_{};
     std::array<bool, 256> pressedInWindow_{}; // false for the test hooks' presses
+    std::array<bool, 256> spent_{};           // held on from a press that was spent
     int downCount_ = 0;
     // The press counted last, so that an edit field that takes it can give it back.
     int lastCountedCode_ = 0;

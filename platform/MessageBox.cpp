@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -15,6 +16,15 @@ int& openBoxes() {
 }
 
 MsgBox::Answer askPlayer(const MsgBox::Request& request) {
+    // The window that had the keyboard gets it back when the box closes, as a window manager
+    // would do; without one the keyboard would otherwise go to no window at all.
+    struct GiveKeyboardBack {
+        QPointer<QWidget> window = QApplication::activeWindow();
+        ~GiveKeyboardBack() {
+            if (window && window->isVisible())
+                window->activateWindow();
+        }
+    } giveBack;
     QMessageBox box;
     box.setText(request.text);
     box.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);

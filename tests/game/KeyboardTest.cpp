@@ -136,7 +136,8 @@ TEST_F(KeyboardTest, TypingANameIsNoPressOfABoundKey) {
     EXPECT_FALSE(game().loaded());
 }
 
-// Enter answers "Do you want to exit?" with No; that press does not pause the game after.
+// Enter answers "Do you want to exit?" with No; that press does not pause the game after,
+// though the box closed on it and it is let go only a few ticks later.
 TEST_F(KeyboardTest, ExitAnsweredNoWithEnterPlaysOnUnpaused) {
     startPlaying();
     BoxKeys keys(Qt::Key_Return);
@@ -144,10 +145,15 @@ TEST_F(KeyboardTest, ExitAnsweredNoWithEnterPlaysOnUnpaused) {
     EXPECT_EQ(keys.answered, 1);
     EXPECT_EQ(keys.ignored, 0);
     ASSERT_TRUE(game().loaded());
+    tick(3);
     release(game(), Qt::Key_Return);
     tick(3);
     EXPECT_FALSE(paused());
     EXPECT_TRUE(game().tmrMoves.Enabled());
+    // The next press of Enter in the game pauses it as ever.
+    press(game(), Qt::Key_Return);
+    tick();
+    EXPECT_TRUE(paused());
 }
 
 // "Load this file?" answered with Enter: the loaded game comes up running, not paused, even

@@ -89,14 +89,17 @@ TEST_F(KeyStateTest, EachReaderSeesEveryPressOnceAndATickAnswersAlike) {
           {Do::Release},
           {Do::Tick},
           {Do::Ask, 'a', 0}}},
-        {"a press spent in an edit field counts only while held",
+        {"a press spent in an edit field is no press, nor down while it is held",
          {{Do::Press},
           {Do::Spend},
-          {Do::Ask, 'a', 1},
+          {Do::Ask, 'a', 0},
           {Do::Release},
           {Do::Tick},
           {Do::Ask, 'a', 0},
-          {Do::Ask, 'b', 0}}},
+          {Do::Ask, 'b', 0},
+          {Do::Press},
+          {Do::Tick},
+          {Do::Ask, 'a', 1}}},
         {"a key held when the keyboard is lost is up",
          {{Do::Press},
           {Do::Ask, 'a', 1},
@@ -190,7 +193,7 @@ TEST_F(KeyStateTest, MapsQtKeysToTheGameCodes) {
 
 // The real keyboard feeds the state through the application-wide filter: a press counts in a
 // window that polls the keys, once, however many widgets it passes; in any other window it is
-// spent there and counts only while the key is down.
+// spent there, and the key held on from it is not down for the polls.
 TEST_F(KeyStateTest, PressesCountInPollingWindowsOnly) {
     KeyReader reader;
     auto* child = new QWidget(&game); // ignores keys, so the event goes on to its parent
@@ -204,10 +207,12 @@ TEST_F(KeyStateTest, PressesCountInPollingWindowsOnly) {
 
     press(dialog, Qt::Key_Return);
     reader.newTick();
-    EXPECT_TRUE(reader.pressed(vk::Enter)) << "down now";
-    release(dialog, Qt::Key_Return);
+    EXPECT_TRUE(keys.isDown(vk::Enter));
+    EXPECT_FALSE(reader.pressed(vk::Enter)) << "the press is the dialog's";
+    release(game, Qt::Key_Return); // the dialog closed on the press; the game has the keyboard
     reader.newTick();
-    EXPECT_FALSE(reader.pressed(vk::Enter)) << "the press was the dialog's";
+    EXPECT_FALSE(reader.pressed(vk::Enter));
+    EXPECT_FALSE(keys.isDown(vk::Enter));
 }
 
 // Auto-repeat's presses and releases are neither: a held key is one press until let go. Where
