@@ -222,7 +222,11 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event) {
     QObject* target = watched;
     if (window && !qobject_cast<QWidget*>(watched) && window->focusWidget())
         target = window->focusWidget();
-    const bool polling = window && window->property(PollingProperty).toBool() && !isMenu(target);
+    // While a message box waits for its answer, the toolkit delivers no key to other windows.
+    const QWidget* modal = QApplication::activeModalWidget();
+    const bool blocked = modal && window != modal->window();
+    const bool polling =
+        window && window->property(PollingProperty).toBool() && !isMenu(target) && !blocked;
     delivery_ = {event, int(event->type()), key.key(), watched, false};
     delivery_.eaten = handleKey(key, window, polling);
     return delivery_.eaten;

@@ -3,6 +3,7 @@
 #include "platform/VirtualKeys.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -213,6 +214,15 @@ TEST_F(KeyStateTest, PressesCountInPollingWindowsOnly) {
     reader.newTick();
     EXPECT_FALSE(reader.pressed(vk::Enter));
     EXPECT_FALSE(keys.isDown(vk::Enter));
+
+    // While a message box waits for an answer, a key in the window behind it goes nowhere.
+    QDialog box;
+    box.setModal(true);
+    box.show();
+    press(game, Qt::Key_Return);
+    release(game, Qt::Key_Return);
+    reader.newTick();
+    EXPECT_FALSE(reader.pressed(vk::Enter));
 }
 
 // Auto-repeat's presses and releases are neither: a held key is one press until let go. Where
