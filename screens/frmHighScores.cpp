@@ -73,6 +73,7 @@ void frmHighScores::Form_Load() {
     Strip2 = {{-244, 236}, 2, 156};
     Strip3 = {{-244, 236}, 2, 315};
     HighlightIndex = 0;
+    pendingMessage_.clear();
 
     const QString file = HighScoreFile::path();
     FileResult read;
@@ -110,7 +111,7 @@ void frmHighScores::tellTrouble(const FileResult& read, const FileResult& writte
     } else {
         return;
     }
-    MsgBox::show({text, QString(), MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
+    pendingMessage_ = text;
 }
 
 void frmHighScores::firstPrint(bool fromFile) {
@@ -197,6 +198,11 @@ void frmHighScores::Timer1_Timer() {
 
     image.print(lblOkay.Box.left(), lblOkay.Box.top(), QStringLiteral("Okay"), Black, FontSize);
     redraw();
+
+    // Told over the table, once it shows, rather than from within whatever opened it.
+    if (!pendingMessage_.isEmpty())
+        MsgBox::show({std::exchange(pendingMessage_, QString()), QString(), MsgBox::Buttons::Ok,
+                      MsgBox::Icon::None, 1});
 }
 
 void frmHighScores::printRow(int row, const HighScoreEntry& entry, QColor colour) {

@@ -63,7 +63,7 @@ class frmHighScores : public Form {
     void paint(QPainter& painter) override;
 
   private:
-    // Tells the player why the table is not saved, when it is not.
+    // Tells the player, at the first tick, why the table is not saved, when it is not.
     void tellTrouble(const FileResult& read, const FileResult& written, bool entered);
     void firstPrint(bool fromFile);
     void printRow(int row, const HighScoreEntry& entry, QColor colour);
@@ -73,4 +73,5 @@ class frmHighScores : public Form {
     std::array<int32_t, 10> scoreValues_{};
     // A file the game cannot use is told once a run, unless a new result would be lost.
     bool toldUnusableFile_ = false;
+    QString pendingMessage_;
 };

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 
 #include <QPainter>
+#include <utility>
 
 namespace {
 const QString newFile = QStringLiteral("------------New file------------");
@@ -45,6 +46,7 @@ frmLoad::frmLoad()
 
 void frmLoad::Form_Load() {
     modSCV.LoadFormOpen = true;
+    pendingMessage_.clear();
     lblOkay.Visible = !modSCV.LoadMode;
     lblcancel.Visible = modSCV.LoadMode;
     tellUnusableFile(SaveFile::read());
@@ -55,10 +57,9 @@ void frmLoad::tellUnusableFile(const FileResult& read) {
     if (read || read.state == FileState::Missing || toldUnusableFile_)
         return;
     toldUnusableFile_ = true;
-    MsgBox::show({QStringLiteral("The saved games cannot be read: %1. The game leaves the file "
-                                 "as it is.")
-                      .arg(SafeFile::describe(SaveFile::path(), read)),
-                  QString(), MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
+    pendingMessage_ = QStringLiteral("The saved games cannot be read: %1. The game leaves the "
+                                     "file as it is.")
+                          .arg(SafeFile::describe(SaveFile::path(), read));
 }
 
 void frmLoad::Form_Unload() {
@@ -114,6 +115,10 @@ void frmLoad::lblcancel_Click() {
 
 void frmLoad::Timer1_Timer() {
     frmMainForm::instance().unload();
+    // Told once the dialog shows, rather than from within whatever opened it.
+    if (!pendingMessage_.isEmpty())
+        MsgBox::show({std::exchange(pendingMessage_, QString()), QString(), MsgBox::Buttons::Ok,
+                      MsgBox::Icon::None, 1});
 }
 
 QRect frmLoad::textBox(const Label& label) {

@@ -34,7 +34,8 @@ class frmLoad : public Form {
     void setCaptions(const QString& prefix);
     // A label is as wide as its text.
     static QRect textBox(const Label& label);
-    // Tells the player, once a run, that the save file cannot be used.
+    // Tells the player, once a run and at the first tick, that the save file cannot be used.
     void tellUnusableFile(const FileResult& read);
     bool toldUnusableFile_ = false;
+    QString pendingMessage_;
 };

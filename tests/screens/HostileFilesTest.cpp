@@ -53,20 +53,24 @@ TEST_F(HostileTableTest, AnUnusableTableIsShownButNeverWrittenOver) {
             "The high scores cannot be kept: " + describe(scoresFile(), state) + Kept;
 
         finishGame(12345);
-        answers.expect(told, MsgBox::Answer::Ok);
         table().show();
         EXPECT_EQ(table().Rows[0].Name, "Tavish");
         EXPECT_EQ(table().Rows[8].Name, "Ann");
+        answers.expect(told, MsgBox::Answer::Ok);
+        table().Timer1.fire(); // told over the table, at its first tick
+        table().Timer1.fire();
         table().lblOkay_Click();
 
         finishGame(0);
-        table().show(); // told already: no box
+        table().show();
+        table().Timer1.fire(); // told already: no box
         table().lblOkay_Click();
 
         finishGame(60000);
-        answers.expect(told, MsgBox::Answer::Ok);
         table().show();
         EXPECT_EQ(table().Rows[0].Name, "Ann");
+        answers.expect(told, MsgBox::Answer::Ok);
+        table().Timer1.fire();
         table().unload();
 
         EXPECT_EQ(nameType(scoresFile()), type);
@@ -104,17 +108,18 @@ TEST_F(HostileTableTest, AFailedWriteOrReadKeepsTheOldTable) {
         InjectedFault fault(c.step, c.error);
 
         finishGame(0);
+        table().show();
         if (c.step == Step::Open)
             answers.expect(c.told, MsgBox::Answer::Ok); // the first view of the run
-        table().show();
         table().Timer1.fire();
         table().lblOkay_Click();
         EXPECT_EQ(readScores(), before);
 
         finishGame(12345);
-        answers.expect(c.told, MsgBox::Answer::Ok);
         table().show();
         EXPECT_EQ(table().Rows[8].Name, "Ann"); // the result shows, with the message
+        answers.expect(c.told, MsgBox::Answer::Ok);
+        table().Timer1.fire();
         table().unload();
         EXPECT_EQ(readScores(), before);
         EXPECT_EQ(folderEntries(appFolder()), QStringList{"scvhs.txt"});
@@ -214,11 +219,12 @@ TEST_F(HostileSaveTest, AnUnusableSaveFileIsToldAndNeverWritten) {
             describe(file, kind == Hostile::Oversized ? FileState::TooLarge : FileState::NotPlain);
         modSCV.PlayerName = "Ann";
 
-        if (kind == hostileKinds().front()) // told once a run
+        game().mnuSave_Click();
+        if (kind == hostileKinds().front()) // told once a run, when the dialog shows
             answers.expect("The saved games cannot be read: " + why +
                                ". The game leaves the file as it is.",
                            MsgBox::Answer::Ok);
-        game().mnuSave_Click();
+        frmLoad::instance().Timer1.fire();
         for (int round = 0; round < 2; ++round) {
             answers.expect(SaveQuestion, MsgBox::Answer::Yes);
             answers.expect("The game could not be saved: " + why +
