@@ -4,8 +4,8 @@
 #include "platform/MciDevice.h"
 #include "platform/MediaLength.h"
 #include "platform/MixerOutput.h"
+#include "platform/SafeFile.h"
 
-#include <QFile>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -170,10 +170,11 @@ MciResult Mci::open(const MciCommand& command) {
         return MciResult::CannotOpen;
     if (find(command.device))
         return MciResult::NameTaken;
-    QFile file(command.device);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a plain file, never a link or a device, and never more than any track holds.
+    std::optional<QByteArray> media = SafeFile::readMedia(command.device);
+    if (!media)
         return MciResult::CannotOpen;
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = std::move(*media);
     const std::optional<double> length = mediaLengthMs(bytes);
     if (!length)
         return MciResult::CannotOpen;

@@ -1,13 +1,137 @@
 #include "platform/TextFile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <algorithm>
+#include <array>
+
+namespace {
+// Unpaired low surrogates carry the bytes that are not UTF-8.
+constexpr char16_t KeptByteBase = 0xDC00;
+
+bool keptByte(char16_t unit) {
+    return unit >= KeptByteBase + 0x80 && unit <= KeptByteBase + 0xFF;
+}
+
+// The code point of the UTF-8 sequence at `p`, and its length; a length of 0 when the bytes
+// there are no valid sequence (overlong, a surrogate, beyond U+10FFFF, cut short).
+std::pair<char32_t, int> decodeOne(const unsigned char* p, qsizetype left) {
+    const unsigned char lead = p[0];
+    int length = 0;
+    char32_t code = 0;
+    char32_t lowest = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1F, lowest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0F, lowest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07, lowest = 0x10000;
+    }
+    if (length == 0 || length > left)
+        return {0, 0};
+    for (int k = 1; k < length; ++k) {
+        if ((p[k] & 0xC0) != 0x80)
+            return {0, 0};
+        code = (code << 6) | (p[k] & 0x3F);
+    }
+    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return {0, 0};
+    return {code, length};
+}
+
+void appendUtf8(QByteArray& bytes, char32_t code) {
+    if (code < 0x80) {
+        bytes.append(char(code));
+    } else if (code < 0x800) {
+        bytes.append(char(0xC0 | (code >> 6)));
+        bytes.append(char(0x80 | (code & 0x3F)));
+    } else if (code < 0x10000) {
+        bytes.append(char(0xE0 | (code >> 12)));
+        bytes.append(char(0x80 | ((code >> 6) & 0x3F)));
+        bytes.append(char(0x80 | (code & 0x3F)));
+    } else {
+        bytes.append(char(0xF0 | (code >> 18)));
+        bytes.append(char(0x80 | ((code >> 12) & 0x3F)));
+        bytes.append(char(0x80 | ((code >> 6) & 0x3F)));
+        bytes.append(char(0x80 | (code & 0x3F)));
+    }
+}
+
+// Windows-1252's letters for the bytes 0x80 to 0x9F (U+FFFD where it has none); from 0xA0 on
+// it is Latin-1.
+constexpr std::array<char16_t, 32> Windows1252 = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+// The blanks the reader drops around a plain field.
+bool blank(QChar c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+} // namespace
+
+QString textFromBytes(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size;) {
+        if (p[i] < 0x80) {
+            text.append(QChar(char16_t(p[i++])));
+            continue;
+        }
+        const auto [code, length] = decodeOne(p + i, size - i);
+        if (length == 0) {
+            text.append(QChar(char16_t(KeptByteBase + p[i++])));
+            continue;
+        }
+        if (code < 0x10000) {
+            text.append(QChar(char16_t(code)));
+        } else {
+            text.append(QChar(QChar::highSurrogate(code)));
+            text.append(QChar(QChar::lowSurrogate(code)));
+        }
+        i += length;
+    }
+    return text;
+}
+
+QByteArray bytesFromText(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t unit = text[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < size && text[i + 1].isLowSurrogate()) {
+            appendUtf8(bytes, QChar::surrogateToUcs4(unit, text[i + 1].unicode()));
+            ++i;
+        } else if (keptByte(unit)) {
+            bytes.append(char(unit - KeptByteBase));
+        } else if (QChar::isSurrogate(unit)) {
+            appendUtf8(bytes, 0xFFFD);
+        } else {
+            appendUtf8(bytes, unit);
+        }
+    }
+    return bytes;
+}
+
+QString shownText(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return keptByte(c.unicode()); }))
+        return text;
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (!keptByte(c.unicode()))
+            continue;
+        const int byte = c.unicode() - KeptByteBase;
+        c = QChar(byte < 0xA0 ? Windows1252[size_t(byte - 0x80)] : char16_t(byte));
+    }
+    return shown;
+}
 
 std::optional<FieldReader> FieldReader::open(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    FileRead file = SafeFile::read(path, SafeFile::TextCap);
+    if (!file.result)
         return std::nullopt;
-    return FieldReader(file.readAll());
+    return FieldReader(std::move(file.bytes));
 }
 
 bool FieldReader::atLineEnd() const {
@@ -49,44 +173,37 @@ QString FieldReader::next() {
         while (!atLineEnd() && bytes_[pos_] != ',')
             ++pos_;
     } else {
+        const qsizetype start = pos_;
         while (!atLineEnd() && bytes_[pos_] != ',')
-            value.append(bytes_[pos_++]);
-        value = value.trimmed();
+            ++pos_;
+        value = bytes_.mid(start, pos_ - start).trimmed();
     }
     if (!atEnd() && bytes_[pos_] == ',')
         ++pos_;
     else
         skipLineEnd();
-    return QString::fromUtf8(value);
+    return textFromBytes(value);
 }
 
-bool LineWriter::writeTo(const QString& path) const {
+FileResult LineWriter::writeTo(const QString& path) const {
     QByteArray bytes;
     for (const QString& text : lines_) {
-        bytes.append(text.toUtf8());
+        bytes.append(bytesFromText(text));
         bytes.append("\r\n");
     }
-    return writeFileWhole(path, bytes);
+    return SafeFile::replace(path, bytes, SafeFile::TextCap);
 }
 
 QString LineWriter::field(const QString& value) {
+    // Plain when the reader gives it back as it is: no delimiter, no quote, no blank at
+    // either end for the reader to drop.
     const bool plain = !value.contains(',') && !value.contains('"') && !value.contains('\n') &&
-                       !value.contains('\r') && value.trimmed() == value;
+                       !value.contains('\r') &&
+                       (value.isEmpty() || (!blank(value.front()) && !blank(value.back())));
     if (plain)
         return value;
     QString clean = value;
     clean.remove('\r').remove('\n');
     clean.replace("\"", "\"\"");
     return '"' + clean + '"';
-}
-
-bool writeFileWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SafeFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -13,11 +15,11 @@
 class FieldReader {
   public:
     explicit FieldReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
-    // The reader of a file, or nothing when the file cannot be opened.
+    // The reader of a file, or nothing when the file cannot be read (see SafeFile::read).
     static std::optional<FieldReader> open(const QString& path);
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
-    // The next field; the empty text at the end of the file.
+    // The next field (see textFromBytes); the empty text at the end of the file.
     QString next();
 
   private:
@@ -28,14 +30,13 @@ class FieldReader {
     qsizetype pos_ = 0;
 };
 
-// Builds a text file line by line and writes it whole: to a temporary file in the same folder,
-// then renamed over the old one, so a crash never leaves half a file.
+// Builds a text file line by line and writes it whole (SafeFile::replace): a crash or a full
+// disk never leaves half a file.
 class LineWriter {
   public:
     void line(const QString& text) { lines_.append(text); }
-    // Writes the lines, each ended by CR LF. False when the file could not be written; the old
-    // file is then left as it was.
-    bool writeTo(const QString& path) const;
+    // Writes the lines, each ended by CR LF. On failure the old file is left as it was.
+    FileResult writeTo(const QString& path) const;
 
     // A text as one field: quoted when it would not read back whole on its own.
     static QString field(const QString& value);
@@ -44,5 +45,11 @@ class LineWriter {
     QStringList lines_;
 };
 
-// Writes bytes to a file whole (temporary file, then rename). False on any failure.
-bool writeFileWhole(const QString& path, const QByteArray& bytes);
+// The text of a field's bytes. Valid UTF-8 is decoded; any other byte (a name saved on an
+// older system, in Windows-1252) is kept as one of the unpaired code units U+DC80 to U+DCFF,
+// so that bytesFromText gives back exactly the bytes that were read.
+QString textFromBytes(const QByteArray& bytes);
+QByteArray bytesFromText(const QString& text);
+// The text as the player should see it: bytes kept by textFromBytes shown as the Windows-1252
+// letters they most likely were.
+QString shownText(const QString& text);

@@ -12,11 +12,6 @@ namespace HighScoreFile {
 namespace {
 constexpr int FieldsPerRow = 3;
 constexpr int FieldsInFile = FieldsPerRow * int(std::tuple_size_v<HighScoreTable>);
-
-// A number field as it is kept: as read when it holds a number, else 0.
-QString numberOrZero(const QString& text) {
-    return wholeNumber(text) ? text.trimmed() : QStringLiteral("0");
-}
 } // namespace
 
 QString path() {
@@ -33,9 +28,16 @@ HighScoreTable defaultTable() {
     return table;
 }
 
-HighScoreTable read(const QString& path) {
+HighScoreTable read(const QString& path, FileResult* result) {
+    FileRead file = SafeFile::read(path, SafeFile::TextCap);
+    if (result)
+        *result = file.result;
+    if (!file.result && file.result.state != FileState::Missing)
+        return defaultTable();
     HighScoreTable table;
-    std::optional<FieldReader> reader = FieldReader::open(path);
+    std::optional<FieldReader> reader;
+    if (file.result)
+        reader.emplace(std::move(file.bytes));
     // Field n (from 0) belongs to row n / 3: name, score and level in turn. Fields past the
     // tenth row, which a stray comma in the file can push there, are not part of the table.
     for (int n = 0; reader && !reader->atEnd() && n < FieldsInFile; ++n) {
@@ -52,10 +54,6 @@ HighScoreTable read(const QString& path) {
             row.Level = field;
             break;
         }
-    }
-    for (HighScoreEntry& row : table) {
-        row.Score = numberOrZero(row.Score);
-        row.Level = numberOrZero(row.Level);
     }
     return table;
 }
@@ -91,13 +89,11 @@ std::optional<int> enter(HighScoreTable& table, const QString& name, int32_t sco
     return int(below - table.begin());
 }
 
-bool write(const HighScoreTable& table, const QString& path) {
+FileResult write(const HighScoreTable& table, const QString& path) {
     LineWriter writer;
-    for (const HighScoreEntry& row : table) {
-        writer.line(LineWriter::field(row.Name));
-        writer.line(numberOrZero(row.Score));
-        writer.line(numberOrZero(row.Level));
-    }
+    for (const HighScoreEntry& row : table)
+        for (const QString* value : {&row.Name, &row.Score, &row.Level})
+            writer.line(LineWriter::field(*value));
     return writer.writeTo(path);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SafeFile.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -21,8 +23,10 @@ using HighScoreTable = std::array<HighScoreEntry, 10>;
 // by field.
 //
 // The game never trusts the file: a missing file reads as ten empty rows; a short one fills
-// what it can and leaves the other rows empty; a score or level that is not a whole number
-// within 32 bits counts as 0. Whatever was read, the next write leaves a well-formed file.
+// what it can and leaves the other rows empty; a score that is not a whole number within 32
+// bits keeps its text but counts as 0. A file that is there but cannot be used (a link, a
+// special file, too large, unreadable) reads as the default table and must not be written
+// over. Whatever was read, the next write leaves ten records.
 namespace HighScoreFile {
 
 QString path();
@@ -30,8 +34,9 @@ QString path();
 // The table the game ships with (DefaultHighScores), as rows.
 HighScoreTable defaultTable();
 
-// The rows of the file at `path` (empty rows for whatever it does not hold).
-HighScoreTable read(const QString& path);
+// The rows of the file at `path` (empty rows for whatever it does not hold), the texts as
+// read. `result` tells whether the file could be read: Ok, Missing, or why not.
+HighScoreTable read(const QString& path, FileResult* result = nullptr);
 
 // A score or level text as the number it holds: an optional sign and decimal digits that fit
 // in 32 bits. Anything else (an empty text included) holds none.
@@ -44,9 +49,8 @@ int32_t scoreValue(const HighScoreEntry& row);
 // or nothing when no row scores below it.
 std::optional<int> enter(HighScoreTable& table, const QString& name, int32_t score, int16_t level);
 
-// Writes the ten rows whole (temporary file, then renamed over the old one). A name that
-// holds a comma or a quote is quoted so it reads back as one field; a score or level that
-// holds no number is written as 0. False when the file could not be written.
-bool write(const HighScoreTable& table, const QString& path);
+// Writes the ten rows whole (SafeFile::replace), each text as it was read: a value that holds
+// a comma or a quote is quoted so it reads back as one field. On failure the old file stays.
+FileResult write(const HighScoreTable& table, const QString& path);
 
 } // namespace HighScoreFile

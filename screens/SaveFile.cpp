@@ -36,23 +36,42 @@ QString SaveFile::path() {
     return AppFolder::file(QStringLiteral("scvsf.txt"));
 }
 
-void SaveFile::read() {
-    auto reader = FieldReader::open(path());
-    if (!reader)
-        return;
+FileResult SaveFile::read() {
+    FileRead file = SafeFile::read(path(), SafeFile::TextCap);
+    if (!file.result)
+        return file.result;
+    FieldReader reader(std::move(file.bytes));
     const auto record = fields();
-    for (int n = 0; n < SlotCount * FieldsPerSlot && !reader->atEnd(); ++n)
+    for (int n = 0; n < SlotCount * FieldsPerSlot && !reader.atEnd(); ++n)
         (*record[static_cast<size_t>(n % FieldsPerSlot)])[static_cast<size_t>(n / FieldsPerSlot)] =
-            reader->next();
+            reader.next();
+    return {};
 }
 
-bool SaveFile::write() {
+FileResult SaveFile::write() {
     LineWriter file;
     const auto record = fields();
     for (int slot = 0; slot < SlotCount; ++slot)
         for (Slots* field : record)
             file.line(LineWriter::field((*field)[static_cast<size_t>(slot)]));
     return file.writeTo(path());
+}
+
+FileResult SaveFile::saveSlot(int slot) {
+    const FileResult current = read();
+    if (!current && current.state != FileState::Missing)
+        return current;
+    const auto i = static_cast<size_t>(slot);
+    std::array<QString, FieldsPerSlot> before;
+    const auto record = fields();
+    for (size_t f = 0; f < record.size(); ++f)
+        before[f] = (*record[f])[i];
+    storeProgress(slot);
+    const FileResult written = write();
+    if (!written)
+        for (size_t f = 0; f < record.size(); ++f)
+            (*record[f])[i] = before[f];
+    return written;
 }
 
 bool SaveFile::slotEmpty(int slot) {

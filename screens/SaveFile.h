@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SafeFile.h"
+
 #include <QString>
 
 // The save file scvsf.txt: three slots of ten fields, read into and written from the slot
@@ -10,11 +12,15 @@ constexpr int FieldsPerSlot = 10;
 
 QString path();
 // Reads the file field by field into the slot arrays; fields the file lacks keep their
-// values, fields beyond the thirtieth are ignored, and a missing file reads as nothing.
-void read();
-// Writes the three slots whole. False when the file could not be written (it is then left
-// as it was).
-bool write();
+// values, fields beyond the thirtieth are ignored, and a missing file reads as nothing. A file
+// that cannot be read (see SafeFile::read) changes nothing; the result says why.
+FileResult read();
+// Writes the three slots whole. On failure the file is left as it was.
+FileResult write();
+// Saves the current game in a slot: the file is read afresh, so the other slots give back
+// what it holds, and written whole. A file that cannot be read is never written over. On
+// failure the slot keeps its old values in memory too.
+FileResult saveSlot(int slot);
 // A slot is empty when all ten of its values are empty.
 bool slotEmpty(int slot);
 // Copies the current game's progress into a slot.

@@ -1,12 +1,15 @@
 #include "screens/frmHighScores.h"
 
 #include "game/frmScorchvale.h"
+#include "platform/MessageBox.h"
+#include "platform/TextFile.h"
 #include "screens/frmMainForm.h"
 #include "sprites/frmPics.h"
 #include "state/modSCV.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
-#include <cstdio>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -70,25 +73,77 @@ void frmHighScores::Form_Load() {
     Strip2 = {{-244, 236}, 2, 156};
     Strip3 = {{-244, 236}, 2, 315};
     HighlightIndex = 0;
+    pendingMessage_.clear();
 
     const QString file = HighScoreFile::path();
-    Rows = HighScoreFile::read(file);
-    HighScoreFile::enter(Rows, s.PlayerName, s.Score, s.Level);
-    // Rewritten on every load, so a damaged file comes out whole again.
-    if (!HighScoreFile::write(Rows, file))
-        std::fprintf(stderr, "Scorchvale: cannot write the high scores to %s.\n", qPrintable(file));
-    firstPrint();
+    FileResult read;
+    Rows = HighScoreFile::read(file, &read);
+    const bool entered = HighScoreFile::enter(Rows, s.PlayerName, s.Score, s.Level).has_value();
+    // Rewritten on every load, so a damaged file comes out whole again; never over a file
+    // that could not be read, which would lose the table.
+    FileResult written = read;
+    if (read || read.state == FileState::Missing)
+        written = HighScoreFile::write(Rows, file);
+    for (size_t row = 0; row < Rows.size(); ++row) {
+        shownRows_[row] = shownRow(Rows[row]);
+        scoreValues_[row] = HighScoreFile::scoreValue(Rows[row]);
+    }
+    tellTrouble(read, written, entered);
+    firstPrint(written.ok());
 
     frmMainForm::instance().unload();
 }
 
-void frmHighScores::firstPrint() {
+void frmHighScores::tellTrouble(const FileResult& read, const FileResult& written, bool entered) {
+    const QString file = HighScoreFile::path();
+    QString text;
+    if (!read && read.state != FileState::Missing) {
+        if (toldUnusableFile_ && !entered)
+            return;
+        toldUnusableFile_ = true;
+        text = QStringLiteral("The high scores cannot be kept: %1. The table is shown, but the "
+                              "game leaves the file as it is.")
+                   .arg(SafeFile::describe(file, read));
+    } else if (!written) {
+        text = QStringLiteral("The high scores could not be saved: %1. The file is left as it "
+                              "was.")
+                   .arg(SafeFile::describe(file, written));
+    } else {
+        return;
+    }
+    pendingMessage_ = text;
+}
+
+void frmHighScores::firstPrint(bool fromFile) {
     // The table as the file now holds it, plainly, until the first tick draws it in full.
     image.clear(WindowFace);
-    const HighScoreTable written = HighScoreFile::read(HighScoreFile::path());
-    for (int row = 0; row < int(written.size()); ++row)
-        printRow(row, written[size_t(row)], Black);
+    const HighScoreTable printed = fromFile ? HighScoreFile::read(HighScoreFile::path()) : Rows;
+    for (int row = 0; row < int(printed.size()); ++row)
+        printRow(row, shownRow(printed[size_t(row)]), Black);
     redraw();
+}
+
+HighScoreEntry frmHighScores::shownRow(const HighScoreEntry& entry) const {
+    QFont font(gameFontFamily());
+    font.setPointSizeF(FontSize);
+    const QFontMetricsF metrics(font);
+    const auto visible = [&](const QString& text, int left) {
+        // Up to a little past the right edge (kerning may pull the letters closer), and never
+        // more than a few characters a pixel, however little room they take.
+        const qreal room = image.width() - left + 2 * metrics.maxWidth();
+        const qsizetype most = std::min<qsizetype>(text.size(), 4 * image.width());
+        qreal width = 0;
+        qsizetype end = 0;
+        while (end < most && width <= room) {
+            const qsizetype step = text[end].isHighSurrogate() ? 2 : 1;
+            width += metrics.horizontalAdvance(text.mid(end, step));
+            end += step;
+        }
+        return shownText(text.left(end));
+    };
+    return {visible(entry.Name, lblName[0].Box.left()),
+            visible(entry.Score, lblScore[0].Box.left()),
+            visible(entry.Level, lbllevel[0].Box.left())};
 }
 
 void frmHighScores::Form_Unload() {
@@ -131,18 +186,23 @@ void frmHighScores::Timer1_Timer() {
     HighlightPending = true;
     for (int row = 0; row < int(Rows.size()); ++row) {
         QColor colour = Black;
-        if (HighlightPending && HighScoreFile::scoreValue(Rows[size_t(row)]) == modSCV.Score) {
+        if (HighlightPending && scoreValues_[size_t(row)] == modSCV.Score) {
             colour = HighlightColours[size_t(HighlightIndex - 1)];
             HighlightPending = false;
         }
         lblName[size_t(row)].ForeColor = colour;
         lblScore[size_t(row)].ForeColor = colour;
         lbllevel[size_t(row)].ForeColor = colour;
-        printRow(row, Rows[size_t(row)], colour);
+        printRow(row, shownRows_[size_t(row)], colour);
     }
 
     image.print(lblOkay.Box.left(), lblOkay.Box.top(), QStringLiteral("Okay"), Black, FontSize);
     redraw();
+
+    // Told over the table, once it shows, rather than from within whatever opened it.
+    if (!pendingMessage_.isEmpty())
+        MsgBox::show({std::exchange(pendingMessage_, QString()), QString(), MsgBox::Buttons::Ok,
+                      MsgBox::Icon::None, 1});
 }
 
 void frmHighScores::printRow(int row, const HighScoreEntry& entry, QColor colour) {

@@ -53,12 +53,25 @@ class frmHighScores : public Form {
     // The window's image at design size, shown as it is.
     Surface image{328, 474};
 
+    // A row's texts as printed: cut to what can show in the window, so a very long name costs
+    // no more to draw than one that fills the window.
+    HighScoreEntry shownRow(const HighScoreEntry& entry) const;
+
   protected:
     void Form_Load() override;
     void Form_Unload() override;
     void paint(QPainter& painter) override;
 
   private:
-    void firstPrint();
+    // Tells the player, at the first tick, why the table is not saved, when it is not.
+    void tellTrouble(const FileResult& read, const FileResult& written, bool entered);
+    void firstPrint(bool fromFile);
     void printRow(int row, const HighScoreEntry& entry, QColor colour);
+
+    // What the ticks print and compare, worked out once a load.
+    std::array<HighScoreEntry, 10> shownRows_;
+    std::array<int32_t, 10> scoreValues_{};
+    // A file the game cannot use is told once a run, unless a new result would be lost.
+    bool toldUnusableFile_ = false;
+    QString pendingMessage_;
 };

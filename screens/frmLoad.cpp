@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 
 #include <QPainter>
+#include <utility>
 
 namespace {
 const QString newFile = QStringLiteral("------------New file------------");
@@ -45,10 +46,20 @@ frmLoad::frmLoad()
 
 void frmLoad::Form_Load() {
     modSCV.LoadFormOpen = true;
+    pendingMessage_.clear();
     lblOkay.Visible = !modSCV.LoadMode;
     lblcancel.Visible = modSCV.LoadMode;
-    SaveFile::read();
+    tellUnusableFile(SaveFile::read());
     setCaptions(QStringLiteral("Name:"));
+}
+
+void frmLoad::tellUnusableFile(const FileResult& read) {
+    if (read || read.state == FileState::Missing || toldUnusableFile_)
+        return;
+    toldUnusableFile_ = true;
+    pendingMessage_ = QStringLiteral("The saved games cannot be read: %1. The game leaves the "
+                                     "file as it is.")
+                          .arg(SafeFile::describe(SaveFile::path(), read));
 }
 
 void frmLoad::Form_Unload() {
@@ -80,11 +91,11 @@ void frmLoad::lblFileName_Click(int Index) {
     }
     if (ask(QStringLiteral("This file will be overwritten! Are you sure you want to save?"),
             QStringLiteral("Are you sure you want to save?"))) {
-        SaveFile::storeProgress(Index);
-        if (!SaveFile::write())
-            MsgBox::show({QStringLiteral("The game could not be saved: the file %1 cannot be "
-                                         "written.")
-                              .arg(SaveFile::path()),
+        // Told every time: the player asked for this save and it did not happen.
+        if (const FileResult saved = SaveFile::saveSlot(Index); !saved)
+            MsgBox::show({QStringLiteral("The game could not be saved: %1. The saved games are "
+                                         "left as they were.")
+                              .arg(SafeFile::describe(SaveFile::path(), saved)),
                           QString(), MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
     }
     SaveFile::read();
@@ -104,6 +115,10 @@ void frmLoad::lblcancel_Click() {
 
 void frmLoad::Timer1_Timer() {
     frmMainForm::instance().unload();
+    // Told once the dialog shows, rather than from within whatever opened it.
+    if (!pendingMessage_.isEmpty())
+        MsgBox::show({std::exchange(pendingMessage_, QString()), QString(), MsgBox::Buttons::Ok,
+                      MsgBox::Icon::None, 1});
 }
 
 QRect frmLoad::textBox(const Label& label) {

@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/Timer.h"
+#include "platform/SafeFile.h"
 
 #include <array>
 #include <memory>
@@ -33,4 +34,8 @@ class frmLoad : public Form {
     void setCaptions(const QString& prefix);
     // A label is as wide as its text.
     static QRect textBox(const Label& label);
+    // Tells the player, once a run and at the first tick, that the save file cannot be used.
+    void tellUnusableFile(const FileResult& read);
+    bool toldUnusableFile_ = false;
+    QString pendingMessage_;
 };

@@ -78,11 +78,12 @@ void frmOptions::cmdReset_Click() {
         file.line(QString::fromLatin1(row.score));
         file.line(QString::fromLatin1(row.level));
     }
-    if (!file.writeTo(AppFolder::file(QStringLiteral("scvhs.txt")))) {
+    const QString path = AppFolder::file(QStringLiteral("scvhs.txt"));
+    if (const FileResult written = file.writeTo(path); !written) {
         // The old table stays as it was; tell the player instead of claiming success.
-        MsgBox::show({QStringLiteral("The high scores could not be reset: the file %1 cannot "
-                                     "be written.")
-                          .arg(AppFolder::file(QStringLiteral("scvhs.txt"))),
+        MsgBox::show({QStringLiteral("The high scores could not be reset: %1. The file is left "
+                                     "as it was.")
+                          .arg(SafeFile::describe(path, written)),
                       QString(), MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
         return;
     }

@@ -66,30 +66,49 @@ void ff::Form_Load() {
     s.OptionsOpen = false;
     s.NameFormOpen = false;
 
+    // A kill during an earlier write may have left a temporary file behind.
+    SafeFile::removeStrayTemporaries(folder);
+
     // Every field of the marker that reads "Yes" writes the media once more. A missing marker
     // is a first run too. The marker turns to "No" only once every file has been written, so
-    // a start that could not write them all tries again next time.
+    // a start that could not write them all tries again next time. A marker that is not a
+    // plain file is not read (nor replaced): it asks for nothing.
     const QString marker = folder + '/' + Marker;
     bool extracted = false;
     bool complete = true;
-    if (std::optional<FieldReader> reader = FieldReader::open(marker)) {
-        while (!reader->atEnd()) {
-            if (reader->next() == QStringLiteral("Yes")) {
+    FileRead markerFile = SafeFile::read(marker, SafeFile::TextCap);
+    if (markerFile.result) {
+        FieldReader reader(std::move(markerFile.bytes));
+        while (!reader.atEnd()) {
+            if (reader.next() == QStringLiteral("Yes")) {
                 complete = extractMedia() && complete;
                 extracted = true;
             }
         }
-    } else if (!QFileInfo::exists(marker)) {
+    } else if (markerFile.result.state == FileState::Missing) {
         complete = extractMedia();
         extracted = true;
+    } else {
+        noteRefused(marker, markerFile.result);
     }
     if (extracted && complete) {
         LineWriter writer;
         writer.line(QStringLiteral("No"));
-        if (!writer.writeTo(marker))
-            unwritableFolders_.insert(folder);
+        if (const FileResult written = writer.writeTo(marker); !written) {
+            if (written.state == FileState::Unwritable)
+                unwritableFolders_.insert(folder);
+            else
+                noteRefused(marker, written);
+        }
     }
-    tellMediaProblems();
+    // A media file the game will not play stays silent; the player learns why.
+    for (const MediaEntry& entry : MediaTable()) {
+        const QString& path = entry.path(s);
+        const FileResult media = SafeFile::inspect(path, SafeFile::MediaCap);
+        if (media.state == FileState::NotPlain || media.state == FileState::TooLarge)
+            noteRefused(path, media);
+    }
+    tellFileProblems();
 
     setDefaultKeyBindings(s);
 
@@ -100,11 +119,15 @@ bool ff::extractMedia() {
     bool all = true;
     for (const MediaEntry& entry : MediaTable()) {
         const QString& path = entry.path(modSCV);
-        switch (ResToFile(path, entry.resource, QStringLiteral("CUSTOM"), true)) {
+        FileResult written;
+        switch (resToFile(path, entry.resource, QStringLiteral("CUSTOM"), true, written)) {
         case ResToFileResult::Written:
             continue;
         case ResToFileResult::NoResource:
             missingResources_.insert(QLatin1String(entry.file));
+            break;
+        case ResToFileResult::Refused:
+            noteRefused(path, written);
             break;
         case ResToFileResult::FileExists:
         case ResToFileResult::NotWritten:
@@ -116,15 +139,22 @@ bool ff::extractMedia() {
     return all;
 }
 
-void ff::tellMediaProblems() {
-    if (toldMediaProblems_ || (unwritableFolders_.empty() && missingResources_.empty()))
+void ff::noteRefused(const QString& path, const FileResult& result) {
+    refusedFiles_.insert(SafeFile::describe(path, result));
+}
+
+void ff::tellFileProblems() {
+    if (toldFileProblems_ ||
+        (unwritableFolders_.empty() && refusedFiles_.empty() && missingResources_.empty()))
         return;
-    toldMediaProblems_ = true;
+    toldFileProblems_ = true;
     for (const QString& folder : unwritableFolders_)
         std::fprintf(stderr,
                      "Scorchvale: cannot write the music and sound files to the folder %s; the "
                      "game runs without them.\n",
                      qPrintable(folder));
+    for (const QString& refused : refusedFiles_)
+        std::fprintf(stderr, "Scorchvale: %s; the game leaves it alone.\n", qPrintable(refused));
     if (!missingResources_.empty()) {
         QStringList files(missingResources_.begin(), missingResources_.end());
         std::fprintf(stderr, "Scorchvale: this build holds no %s; those sounds stay silent.\n",
@@ -134,14 +164,28 @@ void ff::tellMediaProblems() {
 
 ff::ResToFileResult ff::ResToFile(const QString& FileName, int ResID, const QString& ResType,
                                   bool overwrite) {
+    FileResult written;
+    return resToFile(FileName, ResID, ResType, overwrite, written);
+}
+
+ff::ResToFileResult ff::resToFile(const QString& FileName, int ResID, const QString& ResType,
+                                  bool overwrite, FileResult& written) {
     if (QFileInfo(FileName).isFile() && !overwrite)
         return ResToFileResult::FileExists;
     const std::optional<QByteArray> bytes = Resources::read(ResID, ResType);
     if (!bytes)
         return ResToFileResult::NoResource;
     // Written whole and then renamed over the old file, which a failed write leaves in place.
-    return writeFileWhole(FileName, *bytes) ? ResToFileResult::Written
-                                            : ResToFileResult::NotWritten;
+    written = SafeFile::replace(FileName, *bytes, SafeFile::MediaCap);
+    switch (written.state) {
+    case FileState::Ok:
+        return ResToFileResult::Written;
+    case FileState::NotPlain:
+    case FileState::TooLarge:
+        return ResToFileResult::Refused;
+    default:
+        return ResToFileResult::NotWritten;
+    }
 }
 
 void ff::Timer1_Timer() {

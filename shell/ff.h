@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 #include "forms/Timer.h"
+#include "platform/SafeFile.h"
 
 #include <QString>
 #include <set>
@@ -20,19 +21,26 @@ class ff : public Form {
     void Timer1_Timer();
     Timer Timer1{*this, 100, true};
 
-    enum class ResToFileResult { Written, FileExists, NoResource, NotWritten };
-    // Writes the bytes of resource `ResID` of type `ResType` to the file `FileName`. An
-    // existing file is replaced when `overwrite` is set, and left alone otherwise.
+    enum class ResToFileResult { Written, FileExists, NoResource, NotWritten, Refused };
+    // Writes the bytes of resource `ResID` of type `ResType` to the file `FileName`, whole or
+    // not at all. An existing file is replaced when `overwrite` is set, and left alone
+    // otherwise; a link or a special file of that name is never replaced (Refused).
     ResToFileResult ResToFile(const QString& FileName, int ResID, const QString& ResType,
                               bool overwrite = false);
 
   private:
+    ResToFileResult resToFile(const QString& FileName, int ResID, const QString& ResType,
+                              bool overwrite, FileResult& written);
     // Writes the 19 media files; false when any could not be written.
     bool extractMedia();
-    // Tells the player, once a run, which media the game could not write or does not hold.
-    void tellMediaProblems();
+    // Notes a name the game will not use: a link, a special file, a file too large.
+    void noteRefused(const QString& path, const FileResult& result);
+    // Tells the player, once a run, which files the game could not write, will not use or
+    // does not hold. The start-up window never shows, so it tells standard error.
+    void tellFileProblems();
 
     std::set<QString> unwritableFolders_;
+    std::set<QString> refusedFiles_; // their descriptions
     std::set<QString> missingResources_;
-    bool toldMediaProblems_ = false;
+    bool toldFileProblems_ = false;
 };

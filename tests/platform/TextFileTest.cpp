@@ -113,3 +113,48 @@ TEST(LineWriter, UnwritableFolderFailsAndLeavesNothing) {
     writer.line("x");
     EXPECT_FALSE(writer.writeTo("/nonexistent-folder/scv/t.txt"));
 }
+
+// Any bytes at all, valid UTF-8 or not, come back from the text exactly as they were read.
+TEST(FieldText, AnyBytesComeBackExactly) {
+    std::mt19937 rng(13);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        const int size = static_cast<int>(rng() % 40);
+        for (int i = 0; i < size; ++i)
+            bytes.append(rng() % 4 == 0 ? char(0xC0 | (rng() % 64)) : char(rng()));
+        EXPECT_EQ(bytesFromText(textFromBytes(bytes)), bytes) << bytes.toHex().toStdString();
+    }
+    const QByteArray named[] = {
+        "Jos\xe9",  "\x80\x81\x8d\xff", "Zo\xc3\xab \xe2\x98\x85", "\xf0\x9f\x90\x9d bee",
+        "\xc0\xaf", "\xed\xa0\x80",     "\xf4\x90\x80\x80",        "\xe2\x82"};
+    for (const QByteArray& bytes : named)
+        EXPECT_EQ(bytesFromText(textFromBytes(bytes)), bytes) << bytes.toHex().toStdString();
+    // Valid UTF-8 is the text itself; other bytes show as the Windows-1252 letters they were.
+    EXPECT_EQ(textFromBytes("Zo\xc3\xab \xe2\x98\x85"),
+              QString::fromUtf8("Zo\xc3\xab \xe2\x98\x85"));
+    EXPECT_EQ(shownText(textFromBytes("Jos\xe9 \x80\x93")),
+              QString::fromUtf8("Jos\xc3\xa9 \xe2\x82\xac\xe2\x80\x9c"));
+    EXPECT_EQ(bytesFromText(QString::fromUtf8("Zo\xc3\xab")), QByteArray("Zo\xc3\xab"));
+}
+
+// A value is quoted only when the reader would not give it back plainly.
+TEST(LineWriter, QuotesOnlyWhatNeedsIt) {
+    struct Case {
+        QString value;
+        QString field;
+    };
+    const Case cases[] = {
+        {"Ann", "Ann"},
+        {"", ""},
+        {QString::fromUtf8("Ann\xc2\xa0"), QString::fromUtf8("Ann\xc2\xa0")},
+        {" Ann", "\" Ann\""},
+        {"Ann\t", "\"Ann\t\""},
+        {"A,B", "\"A,B\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LineWriter::field(c.value), c.field) << c.value.toStdString();
+        FieldReader reader(bytesFromText(LineWriter::field(c.value)));
+        EXPECT_EQ(reader.next(), c.value) << c.value.toStdString();
+    }
+}

@@ -1,5 +1,7 @@
 #include "tests/screens/ScreensFixture.h"
 
+#include "platform/TextFile.h"
+
 #include <QFileInfo>
 #include <limits>
 
@@ -152,31 +154,35 @@ TEST_F(HighScoreFileTest, AwkwardNamesReadBackWhole) {
     }
 }
 
-// A damaged or missing file never stops the table: it reads what it can, the rest as empty
-// rows with 0 scores, and writing it back gives ten well-formed records.
+// A damaged or missing file never stops the table: it reads what it can, the texts as they
+// were (a score that is no number still counts as 0), the rest as empty rows, and writing it
+// back gives ten records holding those same texts.
 TEST_F(HighScoreFileTest, DamagedFilesReadWhatTheyCanAndWriteBackWhole) {
     struct Case {
         const char* name;
         std::optional<QByteArray> bytes; // nothing: no file at all
-        QStringList names, scores;       // of the first rows; the rest are empty with 0
+        QStringList names, scores;       // of the first rows; the rest are empty
+        std::vector<int32_t> values;     // what those scores count as
         bool readable = true;            // junk reads as junk: only its shape is checked
     };
     const Case cases[] = {
-        {"missing", std::nullopt, {}, {}},
-        {"empty", QByteArray(), {}, {}},
-        {"too short", "Ann\r\n300\r\n3\r\nBob\r\n", {"Ann", "Bob"}, {"300", "0"}},
-        {"no line end at the end", "Ann\r\n300\r\n3", {"Ann"}, {"300"}},
-        {"LF line ends", "Ann\n300\n3\nBob\n200\n2\n", {"Ann", "Bob"}, {"300", "200"}},
+        {"missing", std::nullopt, {}, {}, {}},
+        {"empty", QByteArray(), {}, {}, {}},
+        {"too short", "Ann\r\n300\r\n3\r\nBob\r\n", {"Ann", "Bob"}, {"300", ""}, {300, 0}},
+        {"no line end at the end", "Ann\r\n300\r\n3", {"Ann"}, {"300"}, {300}},
+        {"LF line ends", "Ann\n300\n3\nBob\n200\n2\n", {"Ann", "Bob"}, {"300", "200"}, {300, 200}},
         {"a word for a score",
          "Ann\r\nlots\r\n3\r\nBob\r\n200\r\n2\r\n",
          {"Ann", "Bob"},
-         {"0", "200"}},
-        {"a score beyond 32 bits", "Ann\r\n4294967296\r\n3\r\n", {"Ann"}, {"0"}},
+         {"lots", "200"},
+         {0, 200}},
+        {"a score beyond 32 bits", "Ann\r\n4294967296\r\n3\r\n", {"Ann"}, {"4294967296"}, {0}},
         {"a stray comma shifts the fields",
          "Smith, John\r\n300\r\n3\r\nBob\r\n200\r\n2\r\n",
          {"Smith", "3", "2"},
-         {"0", "0", "0"}},
-        {"binary junk", QByteArray("\x00\xff\xfe,\x01\r\n\x80\x81\x00", 10), {}, {}, false},
+         {"John", "Bob", ""},
+         {0, 0, 0}},
+        {"binary junk", QByteArray("\x00\xff\xfe,\x01\r\n\x80\x81\x00", 10), {}, {}, {}, false},
     };
     for (const Case& c : cases) {
         QFile::remove(scoresFile());
@@ -184,14 +190,13 @@ TEST_F(HighScoreFileTest, DamagedFilesReadWhatTheyCanAndWriteBackWhole) {
             writeScores(*c.bytes);
         const HighScoreTable table = HighScoreFile::read(scoresFile());
         for (size_t i = 0; i < table.size() && c.readable; ++i) {
-            const QString name = i < size_t(c.names.size()) ? c.names[qsizetype(i)] : "";
-            const QString score = i < size_t(c.scores.size()) ? c.scores[qsizetype(i)] : "0";
+            const auto at = qsizetype(i);
+            const QString name = at < c.names.size() ? c.names[at] : "";
+            const QString score = at < c.scores.size() ? c.scores[at] : "";
             EXPECT_EQ(table[i].Name, name) << c.name << " row " << i;
             EXPECT_EQ(table[i].Score, score) << c.name << " row " << i;
-        }
-        for (const HighScoreEntry& row : table) {
-            EXPECT_TRUE(HighScoreFile::wholeNumber(row.Score)) << c.name;
-            EXPECT_TRUE(HighScoreFile::wholeNumber(row.Level)) << c.name;
+            EXPECT_EQ(HighScoreFile::scoreValue(table[i]), i < c.values.size() ? c.values[i] : 0)
+                << c.name << " row " << i;
         }
         ASSERT_TRUE(HighScoreFile::write(table, scoresFile())) << c.name;
         const QByteArray written = readScores();
@@ -200,4 +205,33 @@ TEST_F(HighScoreFileTest, DamagedFilesReadWhatTheyCanAndWriteBackWhole) {
         const HighScoreTable again = HighScoreFile::read(scoresFile());
         EXPECT_EQ(fileOf(again), fileOf(table)) << c.name;
     }
+}
+
+// A table from an older system, its names in Windows-1252 and a score that is no number,
+// comes back from the rewrite byte for byte.
+TEST_F(HighScoreFileTest, RowsFromTheFileAreWrittenBackAsTheyWereRead) {
+    QByteArray bytes;
+    const QByteArray names[] = {"Jos\xe9",
+                                "M\xfcller",
+                                "\x80uro \x93"
+                                "Ace\x94",
+                                "Zo\xc3\xab",
+                                "\xff\xfe",
+                                "plain",
+                                "\xc3",
+                                "\xed\xa0\x80",
+                                "t\xe4"
+                                "b",
+                                "Enjoy!"};
+    for (const QByteArray& name : names)
+        bytes += name + "\r\n" + (name == "plain" ? "lots" : "100") + "\r\n7\r\n";
+    writeScores(bytes);
+    const HighScoreTable table = HighScoreFile::read(scoresFile());
+    EXPECT_EQ(table[3].Name, QString::fromUtf8("Zo\xc3\xab"));
+    EXPECT_EQ(shownText(table[0].Name), QString::fromUtf8("Jos\xc3\xa9"));
+    EXPECT_EQ(shownText(table[2].Name), QString::fromUtf8("\xe2\x82\xacuro \xe2\x80\x9c"
+                                                          "Ace\xe2\x80\x9d"));
+    EXPECT_EQ(table[5].Score, "lots");
+    ASSERT_TRUE(HighScoreFile::write(table, scoresFile()));
+    EXPECT_EQ(readScores(), bytes);
 }

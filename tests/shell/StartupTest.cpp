@@ -3,6 +3,7 @@
 #include "shell/ff.h"
 #include "state/modSCV.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/HostileFiles.h"
 
 #include <QDir>
 
@@ -168,4 +169,61 @@ TEST_F(ShellTest, MissingMediaAreToldAndTheMarkerStays) {
     EXPECT_EQ(readFile(marker()), "Yes\r\n");
     EXPECT_TRUE(QFileInfo::exists(appFolder() + "/ex.wav"));
     EXPECT_FALSE(QFileInfo::exists(appFolder() + "/hs.wav"));
+}
+
+// A link or a special file in place of the marker or of a media file: the start neither
+// follows nor replaces it, says so once on standard error, reaches the title menu, and the
+// refused sound stays silent while the others play.
+TEST_F(ShellTest, HostileNamesAreLeftAloneAndToldOnce) {
+    for (const char* name : {"ws.txt", "ex.wav"}) {
+        const bool media = QByteArray(name).endsWith(".wav");
+        for (const Hostile kind : hostileKinds()) {
+            if (media && kind == Hostile::Oversized)
+                continue; // a plain file: the first run replaces it (the player below refuses it)
+            SCOPED_TRACE(std::string(name) + ": " + hostileName(kind));
+            Form::destroyAll();
+            Mci::instance().shutdown();
+            reads.clear();
+            QDir(appFolder()).removeRecursively();
+            QDir().mkpath(appFolder());
+            OutsideFolder outside;
+            const QString path = appFolder() + '/' + name;
+            ASSERT_TRUE(makeHostile(kind, path, outside));
+            const mode_t type = nameType(path);
+            if (media)
+                write("ws.txt", "Yes\r\n");
+
+            testing::internal::CaptureStderr();
+            FormRegistry::get<ff>().load();
+            const std::string told = testing::internal::GetCapturedStderr();
+
+            EXPECT_TRUE(frmMainForm::instance().visible());
+            EXPECT_EQ(nameType(path), type);
+            EXPECT_TRUE(outside.untouched());
+            const std::string line = path.toStdString() + " is ";
+            EXPECT_NE(told.find(line), std::string::npos) << told;
+            EXPECT_EQ(told.find(line), told.rfind(line)) << told;
+            EXPECT_EQ(extractions(), media ? 1 : 0); // a refused marker asks for nothing
+            modSCV.SndExplosion.FileOpen(modSCV.PathExplosion);
+            modSCV.SndEnemyShot.FileOpen(modSCV.PathEnemyShot);
+            EXPECT_EQ(modSCV.SndExplosion.Status(), "");
+            if (media) {
+                EXPECT_EQ(modSCV.SndEnemyShot.Status(), "stopped");
+                EXPECT_EQ(readFile(marker()), "Yes\r\n"); // tried again at the next start
+            }
+            QStringList left = folderEntries(appFolder());
+            EXPECT_TRUE(left.filter(".scvtmp.").isEmpty()) << left.join(' ').toStdString();
+        }
+    }
+}
+
+// A kill during an earlier write left a temporary file of the game's naming: the next start
+// removes it and nothing else.
+TEST_F(ShellTest, StartRemovesStrayTemporaries) {
+    write("ws.txt", "No\r\n");
+    write("scvhs.txt.scvtmp.k1LL3d", "Tavish\r\n");
+    write("scvsf.txt.scvtmp.Ab12Cd", "");
+    write("mine.txt", "the player's");
+    FormRegistry::get<ff>().load();
+    EXPECT_EQ(folderEntries(appFolder()), (QStringList{"mine.txt", "ws.txt"}));
 }

@@ -1,0 +1,295 @@
+#include "platform/SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+SafeFile::Fault& fault() {
+    static SafeFile::Fault value;
+    return value;
+}
+
+// The error number a test has set for this step, or 0.
+int injected(SafeFile::Step step, const QString& path) {
+    return fault() ? fault()(step, path) : 0;
+}
+
+const QLatin1String TemporaryTag(".scvtmp.");
+
+// Closes a descriptor on every way out.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    // Closes now; false (with errno set) when the close reports a failed write.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_;
+};
+
+FileResult failed(FileState state, int error = 0) {
+    return {state, error};
+}
+
+// lstat: the name itself, never what a link points at.
+FileResult examine(const QByteArray& name, qint64 cap, struct stat& info) {
+    if (::lstat(name.constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? failed(FileState::Missing)
+                                                   : failed(FileState::Unreadable, errno);
+    if (!S_ISREG(info.st_mode))
+        return failed(FileState::NotPlain);
+    if (info.st_size > cap)
+        return failed(FileState::TooLarge);
+    return {};
+}
+
+// Writes all of `bytes`, checking every write.
+bool writeAll(int fd, const QByteArray& bytes, const QString& path) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        if (const int error = injected(SafeFile::Step::Write, path)) {
+            errno = error;
+            return false;
+        }
+        const size_t chunk = size_t(std::min<qsizetype>(bytes.size() - done, qsizetype(1) << 20));
+        const ssize_t n = ::write(fd, bytes.constData() + done, chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+QString randomSuffix() {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix.append(QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]));
+    return suffix;
+}
+
+QString reason(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("the disk is full");
+    case EROFS:
+        return QStringLiteral("the disk is read-only");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error)).toLower();
+    }
+}
+} // namespace
+
+namespace SafeFile {
+
+FileResult inspect(const QString& path, qint64 cap) {
+    struct stat info {};
+    return examine(QFile::encodeName(path), cap, info);
+}
+
+FileRead read(const QString& path, qint64 cap) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named {};
+    if (const FileResult checked = examine(name, cap, named); !checked)
+        return {checked, {}};
+    if (const int error = injected(Step::Open, path))
+        return {failed(FileState::Unreadable, error), {}};
+    // The name was a plain file a moment ago; the flags make sure it still is when opened.
+    Descriptor fd(
+        ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return {failed(FileState::Missing), {}};
+        return {failed(error == ELOOP ? FileState::NotPlain : FileState::Unreadable, error), {}};
+    }
+    struct stat opened {};
+    if (::fstat(fd.get(), &opened) != 0)
+        return {failed(FileState::Unreadable, errno), {}};
+    if (!S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
+        return {failed(FileState::NotPlain), {}};
+    if (opened.st_size > cap)
+        return {failed(FileState::TooLarge), {}};
+
+    // Read to the end, but never past the cap, whatever the size said.
+    QByteArray bytes;
+    bytes.resize(qsizetype(opened.st_size) + 1);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > cap)
+                return {failed(FileState::TooLarge), {}};
+            bytes.resize(std::min<qsizetype>(qsizetype(cap) + 1, got * 2 + 4096));
+        }
+        if (const int error = injected(Step::Read, path))
+            return {failed(FileState::Unreadable, error), {}};
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {failed(FileState::Unreadable, errno), {}};
+        if (n == 0)
+            break;
+        got += n;
+    }
+    if (got > cap)
+        return {failed(FileState::TooLarge), {}};
+    bytes.truncate(got);
+    return {{}, bytes};
+}
+
+std::optional<QByteArray> readMedia(const QString& path) {
+    FileRead media = read(path, MediaCap);
+    if (!media.result)
+        return std::nullopt;
+    return std::move(media.bytes);
+}
+
+FileResult replace(const QString& path, const QByteArray& bytes, qint64 cap) {
+    if (bytes.size() > cap)
+        return failed(FileState::TooLarge);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat old {};
+    const bool exists = ::lstat(name.constData(), &old) == 0;
+    if (!exists && errno != ENOENT)
+        return failed(FileState::Unwritable, errno);
+    if (exists && !S_ISREG(old.st_mode))
+        return failed(FileState::NotPlain);
+    // A table the player has made read-only stays as it is.
+    if (exists && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+        return failed(FileState::Unwritable, errno);
+    if (exists && old.st_size == bytes.size()) {
+        const FileRead current = read(path, cap);
+        if (current.result && current.bytes == bytes)
+            return {};
+    }
+
+    const QFileInfo info(path);
+    const QString folder = info.path();
+    QString temporary;
+    Descriptor fd;
+    for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
+        if (const int error = injected(Step::Create, path))
+            return failed(FileState::Unwritable, error);
+        temporary = folder + '/' + info.fileName() + TemporaryTag + randomSuffix();
+        fd.reset(::open(QFile::encodeName(temporary).constData(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+        if (fd.get() < 0 && errno != EEXIST)
+            return failed(FileState::Unwritable, errno);
+    }
+    if (fd.get() < 0)
+        return failed(FileState::Unwritable, EEXIST);
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    const auto abandon = [&](int error) {
+        ::unlink(temporaryName.constData());
+        return failed(FileState::Unwritable, error);
+    };
+    if (exists) {
+        // The new file belongs to whom the old one did, with its permissions.
+        [[maybe_unused]] const bool owned =
+            ::geteuid() != 0 || ::fchown(fd.get(), old.st_uid, old.st_gid) == 0;
+        ::fchmod(fd.get(), old.st_mode & 07777);
+    }
+    if (!writeAll(fd.get(), bytes, path))
+        return abandon(errno);
+    if (const int error = injected(Step::Sync, path))
+        return abandon(error);
+    if (::fsync(fd.get()) != 0)
+        return abandon(errno);
+    if (!fd.close())
+        return abandon(errno);
+
+    // Something may have taken the name meanwhile; a link or a special file stays.
+    struct stat now {};
+    if (::lstat(name.constData(), &now) == 0 && !S_ISREG(now.st_mode)) {
+        ::unlink(temporaryName.constData());
+        return failed(FileState::NotPlain);
+    }
+    if (const int error = injected(Step::Rename, path))
+        return abandon(error);
+    if (::rename(temporaryName.constData(), name.constData()) != 0)
+        return abandon(errno);
+
+    // The rename itself lasts only once the folder is on the disk.
+    Descriptor dir(
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
+        return failed(FileState::Unwritable, errno);
+    return {};
+}
+
+int removeStrayTemporaries(const QString& folder) {
+    static const QRegularExpression own(QStringLiteral("^.+\\.scvtmp\\.[A-Za-z0-9]{6}$"));
+    const QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    int removed = 0;
+    for (const QString& entry : names) {
+        if (!own.match(entry).hasMatch())
+            continue;
+        const QByteArray name = QFile::encodeName(QDir(folder).filePath(entry));
+        struct stat info {};
+        if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+            ::unlink(name.constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+QString describe(const QString& path, const FileResult& result) {
+    const QString file = QDir::toNativeSeparators(path);
+    switch (result.state) {
+    case FileState::Ok:
+        break;
+    case FileState::Missing:
+        return QStringLiteral("the file %1 is missing").arg(file);
+    case FileState::NotPlain:
+        return QStringLiteral("the file %1 is a link or a special file, not a plain file")
+            .arg(file);
+    case FileState::TooLarge:
+        return QStringLiteral("the file %1 is too large for the game").arg(file);
+    case FileState::Unreadable:
+        return QStringLiteral("the file %1 cannot be read (%2)").arg(file, reason(result.error));
+    case FileState::Unwritable:
+        return QStringLiteral("the file %1 cannot be written (%2)").arg(file, reason(result.error));
+    }
+    return QString();
+}
+
+void setFault(Fault value) {
+    fault() = std::move(value);
+}
+
+} // namespace SafeFile

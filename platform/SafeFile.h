@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// What became of a read or a write of one of the game's files.
+enum class FileState {
+    Ok,
+    Missing,    // no file of that name
+    NotPlain,   // a link, folder, device, FIFO or socket: never followed, opened or replaced
+    TooLarge,   // larger than any file of its kind the game writes
+    Unreadable, // there, but it cannot be read
+    Unwritable, // the new file could not be put in place; the old one is untouched
+};
+
+struct FileResult {
+    FileState state = FileState::Ok;
+    int error = 0; // the system's error number behind Unreadable and Unwritable
+    bool ok() const { return state == FileState::Ok; }
+    explicit operator bool() const { return ok(); }
+};
+
+struct FileRead {
+    FileResult result;
+    QByteArray bytes;
+};
+
+// The one way the game opens its own files. It reads and writes only plain files: a link or a
+// special file in place of one is neither followed nor opened nor replaced; no open waits (a
+// FIFO cannot hold the game up); no read goes past a cap; and a write either puts the whole
+// new file in place or leaves the old one as it was.
+namespace SafeFile {
+
+// Larger than any table, save file or marker the game writes (a name is at most 32767
+// characters), and than any track it plays.
+inline constexpr qint64 TextCap = qint64(1) << 20;
+inline constexpr qint64 MediaCap = qint64(64) << 20;
+
+// The state of a name without opening it: Ok, Missing, NotPlain or TooLarge.
+FileResult inspect(const QString& path, qint64 cap);
+
+// Reads a plain file whole. The bytes are empty unless the result is Ok.
+FileRead read(const QString& path, qint64 cap);
+
+// The bytes of a media file to play or measure; nothing when it is missing or refused.
+std::optional<QByteArray> readMedia(const QString& path);
+
+// Puts `bytes` in place of the file at `path`: written to a temporary file beside it, every
+// write checked, synced, renamed over the old file, and the folder synced. A file that
+// already holds exactly these bytes is left alone. Refuses a name that is not a plain file, a
+// file the player has made read-only, and bytes over `cap` (they could not be read back).
+FileResult replace(const QString& path, const QByteArray& bytes, qint64 cap);
+
+// Removes the temporary files of the game's own naming ("<name>.scvtmp.XXXXXX") that a kill
+// during a write left in `folder`. The number removed.
+int removeStrayTemporaries(const QString& folder);
+
+// The trouble in a few plain words, naming the file: "the file … is a link or a special file,
+// not a plain file".
+QString describe(const QString& path, const FileResult& result);
+
+// Tests make a step fail: the function answers an error number for the step on the path (the
+// target's, for the steps of a write), or 0 to let it run.
+enum class Step { Open, Read, Create, Write, Sync, Rename };
+using Fault = std::function<int(Step step, const QString& path)>;
+void setFault(Fault fault);
+
+} // namespace SafeFile

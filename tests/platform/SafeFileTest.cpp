@@ -1,0 +1,219 @@
+#include "platform/SafeFile.h"
+#include "tests/support/HostileFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+class SafeFileTest : public ::testing::Test {
+  protected:
+    void TearDown() override { SafeFile::setFault({}); }
+    QString path(const QString& name = "scvhs.txt") const { return dir.filePath(name); }
+    void put(const QString& name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QTemporaryDir dir;
+    OutsideFolder outside;
+};
+
+FileState expectedState(Hostile kind) {
+    return kind == Hostile::Oversized ? FileState::TooLarge : FileState::NotPlain;
+}
+} // namespace
+
+// A link or a special file in place of a game file is neither followed nor opened: a read
+// refuses it at once (a FIFO does not hold the game up), and so does a file over the cap.
+TEST_F(SafeFileTest, ReadsOnlyPlainFilesWithinTheCap) {
+    for (const Hostile kind : hostileKinds()) {
+        SCOPED_TRACE(hostileName(kind));
+        ASSERT_TRUE(makeHostile(kind, path(), outside));
+        const FileRead read = SafeFile::read(path(), SafeFile::TextCap);
+        EXPECT_EQ(read.result.state, expectedState(kind));
+        EXPECT_TRUE(read.bytes.isEmpty());
+        EXPECT_EQ(SafeFile::inspect(path(), SafeFile::TextCap).state, expectedState(kind));
+        if (kind != Hostile::Oversized) { // media may be larger
+            EXPECT_FALSE(SafeFile::readMedia(path()).has_value());
+        }
+        EXPECT_TRUE(outside.untouched());
+    }
+    QFile::remove(path());
+    put("scvhs.txt", "Ann\r\n");
+    EXPECT_EQ(SafeFile::read(path(), SafeFile::TextCap).bytes, "Ann\r\n");
+    EXPECT_EQ(SafeFile::read(path(), 5).bytes, "Ann\r\n");
+    EXPECT_EQ(SafeFile::read(path(), 4).result.state, FileState::TooLarge);
+    EXPECT_EQ(SafeFile::read(path("none.txt"), 4).result.state, FileState::Missing);
+    EXPECT_EQ(SafeFile::read(path("none/none.txt"), 4).result.state, FileState::Missing);
+}
+
+// A write never replaces a link or a special file, never writes through one, and leaves no
+// temporary file behind; a plain or missing file is replaced whole.
+TEST_F(SafeFileTest, ReplacesOnlyPlainFiles) {
+    for (const Hostile kind : hostileKinds()) {
+        if (kind == Hostile::Oversized)
+            continue; // a plain file: a write may replace it
+        SCOPED_TRACE(hostileName(kind));
+        ASSERT_TRUE(makeHostile(kind, path(), outside));
+        const mode_t type = nameType(path());
+        const FileResult written = SafeFile::replace(path(), "new\r\n", SafeFile::TextCap);
+        EXPECT_EQ(written.state, FileState::NotPlain);
+        EXPECT_EQ(nameType(path()), type);
+        EXPECT_TRUE(outside.untouched());
+        EXPECT_EQ(folderEntries(dir.path()), QStringList{"scvhs.txt"});
+    }
+    QFile::remove(path());
+    QDir(path()).removeRecursively();
+    EXPECT_TRUE(SafeFile::replace(path(), "first\r\n", SafeFile::TextCap));
+    EXPECT_TRUE(SafeFile::replace(path(), "2\r\n", SafeFile::TextCap));
+    EXPECT_EQ(bytesOf(path()), "2\r\n");
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"scvhs.txt"});
+    // Bytes the game could not read back are not written.
+    EXPECT_EQ(SafeFile::replace(path(), QByteArray(9, 'x'), 8).state, FileState::TooLarge);
+    EXPECT_EQ(bytesOf(path()), "2\r\n");
+}
+
+// Whatever step of a write fails (a full disk, a read-only folder, a failing sync or rename),
+// the old file stays byte for byte, no temporary file is left, and the failure is reported.
+TEST_F(SafeFileTest, AFailedWriteLeavesTheOldFile) {
+    using Step = SafeFile::Step;
+    struct Case {
+        const char* name;
+        Step step;
+        int error;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"disk full", Step::Write, ENOSPC, "cannot be written (the disk is full)"},
+        {"read-only folder", Step::Create, EACCES, "cannot be written (permission denied)"},
+        {"read-only disk", Step::Create, EROFS, "cannot be written (the disk is read-only)"},
+        {"sync fails", Step::Sync, EIO, "cannot be written (input/output error)"},
+        {"rename fails", Step::Rename, EXDEV, "cannot be written"},
+    };
+    const QByteArray old = "Tavish\r\n50000\r\n100\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put("scvhs.txt", old);
+        InjectedFault fault(c.step, c.error);
+        const FileResult written =
+            SafeFile::replace(path(), "Ann\r\n1\r\n1\r\n", SafeFile::TextCap);
+        EXPECT_EQ(written.state, FileState::Unwritable);
+        EXPECT_EQ(written.error, c.error);
+        EXPECT_TRUE(SafeFile::describe(path(), written).contains(c.told))
+            << SafeFile::describe(path(), written).toStdString();
+        EXPECT_EQ(bytesOf(path()), old);
+        EXPECT_EQ(folderEntries(dir.path()), QStringList{"scvhs.txt"});
+    }
+}
+
+// The disk fills half-way through a large file: the first write went through, the second
+// fails; the old file stays.
+TEST_F(SafeFileTest, ADiskThatFillsMidFileLeavesTheOldFile) {
+    put("ex.wav", "old sound");
+    int writes = 0;
+    InjectedFault fault([&writes](SafeFile::Step step, const QString&) {
+        return step == SafeFile::Step::Write && ++writes == 2 ? ENOSPC : 0;
+    });
+    const FileResult written =
+        SafeFile::replace(path("ex.wav"), QByteArray(3 << 20, 'w'), SafeFile::MediaCap);
+    EXPECT_EQ(written.state, FileState::Unwritable);
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(bytesOf(path("ex.wav")), "old sound");
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"ex.wav"});
+}
+
+// A file that already holds the bytes is not written again, so a full disk costs nothing.
+TEST_F(SafeFileTest, TheSameBytesAreNotWrittenAgain) {
+    put("scvhs.txt", "same\r\n");
+    InjectedFault fault(SafeFile::Step::Create, ENOSPC);
+    EXPECT_TRUE(SafeFile::replace(path(), "same\r\n", SafeFile::TextCap));
+    EXPECT_EQ(SafeFile::replace(path(), "other\r\n", SafeFile::TextCap).state,
+              FileState::Unwritable);
+    EXPECT_EQ(bytesOf(path()), "same\r\n");
+}
+
+// What the player's own permissions forbid stays forbidden (root may read and write anyway).
+TEST_F(SafeFileTest, PermissionsAreRespected) {
+    put("scvhs.txt", "kept\r\n");
+    {
+        InjectedFault fault(SafeFile::Step::Open, EACCES);
+        const FileRead read = SafeFile::read(path(), SafeFile::TextCap);
+        EXPECT_EQ(read.result.state, FileState::Unreadable);
+        EXPECT_EQ(read.result.error, EACCES);
+    }
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads and writes whatever the permissions say";
+    QFile::setPermissions(path(), QFile::WriteOwner);
+    EXPECT_EQ(SafeFile::read(path(), SafeFile::TextCap).result.state, FileState::Unreadable);
+    QFile::setPermissions(path(), QFile::ReadOwner);
+    EXPECT_EQ(SafeFile::replace(path(), "new\r\n", SafeFile::TextCap).state, FileState::Unwritable);
+    EXPECT_EQ(bytesOf(path()), "kept\r\n");
+}
+
+// A write keeps the old file's permissions.
+TEST_F(SafeFileTest, TheNewFileKeepsTheOldPermissions) {
+    put("scvhs.txt", "old\r\n");
+    const QByteArray name = QFile::encodeName(path());
+    ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+    ASSERT_TRUE(SafeFile::replace(path(), "new\r\n", SafeFile::TextCap));
+    struct stat info {};
+    ASSERT_EQ(::stat(name.constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// A kill between writing the temporary file and renaming it leaves that file; the next start
+// removes it, and nothing else.
+TEST_F(SafeFileTest, StrayTemporariesOfTheGamesOwnNamingAreRemoved) {
+    put("scvhs.txt", "table\r\n");
+    QString leftByKill;
+    {
+        InjectedFault fault([&](SafeFile::Step step, const QString&) {
+            if (step == SafeFile::Step::Rename)
+                for (const QString& entry : folderEntries(dir.path()))
+                    if (entry != "scvhs.txt")
+                        leftByKill = entry;
+            return step == SafeFile::Step::Rename ? EINTR : 0;
+        });
+        SafeFile::replace(path(), "new table\r\n", SafeFile::TextCap);
+    }
+    ASSERT_FALSE(leftByKill.isEmpty());
+    EXPECT_TRUE(leftByKill.startsWith("scvhs.txt.scvtmp.")) << leftByKill.toStdString();
+    put(leftByKill, "new table\r\n");
+    put("ws.txt.scvtmp.A1b2C3", "No\r\n");
+    put("notes.txt", "the player's");
+    put("scvhs.txt.scvtmp.abc", "not ours: too short a tag");
+    put("scvhs.txt.tmp", "not ours");
+    ASSERT_TRUE(QFile::link(outside.target(), path("ex.wav.scvtmp.ZZZZZZ")));
+    ASSERT_TRUE(QDir().mkpath(path("bgm1.mp3.scvtmp.QQQQQQ")));
+
+    EXPECT_EQ(SafeFile::removeStrayTemporaries(dir.path()), 2);
+    EXPECT_EQ(folderEntries(dir.path()),
+              (QStringList{"bgm1.mp3.scvtmp.QQQQQQ", "ex.wav.scvtmp.ZZZZZZ", "notes.txt",
+                           "scvhs.txt", "scvhs.txt.scvtmp.abc", "scvhs.txt.tmp"}));
+    EXPECT_EQ(bytesOf(path()), "table\r\n");
+    EXPECT_TRUE(outside.untouched());
+}
+
+TEST_F(SafeFileTest, TroubleIsToldInPlainWords) {
+    const QString file = path();
+    struct Case {
+        FileResult result;
+        QString told;
+    };
+    const Case cases[] = {
+        {{FileState::NotPlain, 0},
+         "the file " + file +
+             " is a link or a special file, not a "
+             "plain file"},
+        {{FileState::TooLarge, 0}, "the file " + file + " is too large for the game"},
+        {{FileState::Unreadable, EACCES},
+         "the file " + file +
+             " cannot be read (permission "
+             "denied)"},
+        {{FileState::Unwritable, EDQUOT},
+         "the file " + file +
+             " cannot be written (the disk "
+             "is full)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SafeFile::describe(file, c.result).toStdString(), c.told.toStdString());
+}
