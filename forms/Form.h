@@ -52,6 +52,8 @@ class Form {
 
     void registerTimer(Timer& timer) { timers_.push_back(&timer); }
     void registerLabel(Label& label) { labels_.push_back(&label); }
+    // Every label of the window, in the order they were made.
+    const std::vector<Label*>& labels() const { return labels_; }
 
     // Events of the window, for the subclasses.
     virtual void Form_Load() {}

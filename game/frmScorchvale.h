@@ -92,7 +92,7 @@ class frmScorchvale : public Form {
     void buildMenuBar(QMenuBar& bar) override;
 
   private:
-    static LabelProps pauseLabel(const QString& caption, QColor colour, const QString& tag,
-                                 QRect box, Qt::Alignment alignment);
+    static LabelProps pauseLabel(const QString& name, const QString& caption, QColor colour,
+                                 const QString& tag, QRect box, Qt::Alignment alignment);
     Surface presented_;
 };

@@ -31,6 +31,4 @@ class frmLoad : public Form {
 
   private:
     void setCaptions(const QString& prefix);
-    // A label is as wide as its text.
-    static QRect textBox(const Label& label);
 };

@@ -1,8 +1,12 @@
 #include "tests/game/GameFixture.h"
 
+#include "keyconfig/KeyNames.h"
 #include "keyconfig/frmBSF.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace {
 using KeyConfigTest = GameFixture;
@@ -70,4 +74,20 @@ TEST_F(KeyConfigTest, OkUnderThePauseMenuRunsTheTickUnderIt) {
     EXPECT_TRUE(game().tmrMoves.Enabled());
     EXPECT_TRUE(game().lblPause.Visible);
     EXPECT_TRUE(game().tmrPause.Enabled());
+}
+
+// The note over the lists is centred and wrapped by design, so it stays so at every load.
+TEST_F(KeyConfigTest, TheNoteIsCentredAtEveryLoad) {
+    for (int round = 0; round < 2; ++round) {
+        keys().unload();
+        keys().show();
+        const Label* note = nullptr;
+        for (const Label* label : keys().labels())
+            if (label->Name == "LabelInfo")
+                note = label;
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->Alignment, Qt::AlignHCenter);
+        EXPECT_EQ(note->Box, QRect(32, 8, 473, 33));
+        EXPECT_FALSE(note->AutoSize);
+    }
 }
