@@ -93,25 +93,39 @@ int Form::clientHeight() const {
     return canvas_ ? canvas_->height() : designHeight_;
 }
 
-bool Form::maximised() const {
-    return window_ && maximised_;
+int Form::WindowState() const {
+    if (!window_)
+        return 0;
+    const Qt::WindowStates state = window_->windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return 2;
+    return state & Qt::WindowMinimized ? 1 : 0;
 }
 
-void Form::setMaximised(bool maximised) {
-    if (!window_ || maximised == maximised_)
+void Form::setWindowState(int state) {
+    const int current = WindowState();
+    if (!window_ || state == current)
         return;
-    maximised_ = maximised;
-    // The geometry is set as well, so the window fills the screen also where no window
-    // manager carries out the maximise.
-    if (maximised) {
-        normalGeometry_ = window_->geometry();
+    if (state == 2) {
+        if (current == 0)
+            normalGeometry_ = window_->geometry();
+        // The geometry is set as well, so the window fills the screen also where no window
+        // manager carries out the maximise.
         if (const QScreen* screen = window_->screen())
             window_->setGeometry(screen->availableGeometry());
         window_->showMaximized();
+    } else if (state == 1) {
+        window_->showMinimized();
     } else {
         window_->showNormal();
-        window_->setGeometry(normalGeometry_);
+        if (normalGeometry_.isValid())
+            window_->setGeometry(normalGeometry_);
+        normalGeometry_ = QRect();
     }
+}
+
+void Form::toggleWindowState() {
+    setWindowState(WindowState() == 0 ? 2 : 0);
 }
 
 void Form::redraw() {
@@ -149,7 +163,7 @@ void Form::createWindow() {
     }
     window_ = window;
     canvas_ = canvas;
-    maximised_ = false;
+    normalGeometry_ = QRect();
 }
 
 void Form::destroyAll() {

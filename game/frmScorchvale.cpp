@@ -120,7 +120,7 @@ void frmScorchvale::mnuExit_Click() {
 }
 
 void frmScorchvale::mnuFullScree_Click() {
-    setMaximised(!maximised());
+    toggleWindowState();
     resumeGameUnlessPaused();
 }
 

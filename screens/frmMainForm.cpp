@@ -129,7 +129,7 @@ void frmMainForm::tmrMove_Timer() {
 
     // F1 works from behind other windows too.
     if (KeyPressed(vk::F1) && KeysEnabled)
-        setMaximised(!maximised());
+        toggleWindowState();
 
     draw();
 }

@@ -3,6 +3,9 @@
 #include "screens/frmMainForm.h"
 #include "sprites/frmPics.h"
 
+#include <QApplication>
+#include <algorithm>
+
 namespace {
 using GameWindowTest = GameFixture;
 
@@ -142,6 +145,28 @@ TEST_F(GameWindowTest, FullscreenTogglesAndStretchesTheFrame) {
     EXPECT_TRUE(game().tmrMoves.Enabled());
     game().mnuFullScree_Click();
     EXPECT_FALSE(game().maximised());
+}
+
+// Fullscreen reads the state the window really has, also one its frame gave it: normal
+// becomes maximised, any other state normal.
+TEST_F(GameWindowTest, FullscreenTogglesFromTheWindowsRealState) {
+    struct Case {
+        const char* name;
+        Qt::WindowState byTheFrame;
+        int after;
+    };
+    const Case cases[] = {
+        {"normal", Qt::WindowNoState, 2},
+        {"maximised by the frame", Qt::WindowMaximized, 0},
+        {"minimised by the frame", Qt::WindowMinimized, 0},
+        {"full screen by the frame", Qt::WindowFullScreen, 0},
+    };
+    for (const Case& c : cases) {
+        game().window()->setWindowState(c.byTheFrame);
+        game().mnuFullScree_Click();
+        EXPECT_EQ(game().WindowState(), c.after) << c.name;
+        EXPECT_EQ(game().window()->windowState() == Qt::WindowNoState, c.after == 0) << c.name;
+    }
 }
 
 TEST_F(GameWindowTest, DesignValuesComeBackWithANewGameWindow) {
