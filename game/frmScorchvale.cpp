@@ -165,9 +165,11 @@ void frmScorchvale::paint(QPainter& painter) {
         painter.fillRect(painter.viewport(), Qt::black);
     else
         painter.drawImage(QPoint(0, 0), presented_.image());
-    // The pause menu's labels stand over the frame at their own places.
+    // The pause menu's labels and Line1 stand over the frame at their own places.
     for (const Label* label : {&lblPause, &lblResume, &lblMainMenu})
         paintLabel(painter, *label);
+    painter.setPen(Line1Colour);
+    painter.drawLine(Line1);
 }
 
 void frmScorchvale::buildMenuBar(QMenuBar& bar) {

@@ -169,6 +169,25 @@ TEST_F(GameWindowTest, FullscreenTogglesFromTheWindowsRealState) {
     }
 }
 
+// Line1 stands over the frame: 328 px along the top edge of the client area, from its
+// top-left corner, whatever the size of the window.
+TEST_F(GameWindowTest, Line1IsDrawnAtTheTopLeftCorner) {
+    game().image.clear(Qt::white);
+    for (const int state : {0, 2}) {
+        game().setWindowState(state);
+        game().presentFrame();
+        const QImage shot = game().canvas()->grab().toImage();
+        const int shown = std::min(shot.width(), 328);
+        for (int x = 0; x < shown; ++x) {
+            EXPECT_EQ(shot.pixel(x, 0) & 0xffffff, 0u) << "state " << state << " x " << x;
+            EXPECT_EQ(shot.pixel(x, 1) & 0xffffff, 0xffffffu) << "state " << state << " x " << x;
+        }
+        if (shot.width() > 328) {
+            EXPECT_EQ(shot.pixel(328, 0) & 0xffffff, 0xffffffu) << "state " << state;
+        }
+    }
+}
+
 TEST_F(GameWindowTest, DesignValuesComeBackWithANewGameWindow) {
     game().tmrTankShot.setTag("1");
     game().lblResume.Tag = "0";
