@@ -188,6 +188,59 @@ TEST_F(GameWindowTest, Line1IsDrawnAtTheTopLeftCorner) {
     }
 }
 
+// The game's own message boxes only borrow the keyboard: while File > Exit asks its question
+// the game keeps its focus, so only the tick stops and the volley sound goes on; another
+// window taking the keyboard is a loss of focus and freezes the game.
+TEST_F(GameWindowTest, TheExitQuestionIsNotALossOfFocus) {
+    struct Case {
+        const char* name;
+        bool messageBox;
+        bool tankShotWhileAsked;
+    };
+    const Case cases[] = {
+        {"the exit question", true, true},
+        {"another window", false, false},
+    };
+    for (const Case& c : cases) {
+        game().unload();
+        game().show();
+        game().window()->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), game().window()) << c.name;
+        game().tmrTankShot.setTag("1");
+        game().tmrTankShot.setEnabled(true);
+
+        QWidget other;
+        other.setWindowTitle(c.name);
+        auto takeTheKeyboard = [&] {
+            other.show();
+            other.activateWindow();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::activeWindow(), &other) << c.name;
+        };
+        if (c.messageBox) {
+            bool asked = false;
+            MsgBox::setAnswerer([&](const MsgBox::Request&) {
+                asked = true;
+                takeTheKeyboard();
+                EXPECT_FALSE(game().tmrMoves.Enabled()) << c.name;
+                EXPECT_TRUE(game().tmrTankShot.Enabled()) << c.name;
+                other.hide();
+                return MsgBox::Answer::No;
+            });
+            game().mnuExit_Click();
+            EXPECT_TRUE(asked) << c.name;
+            EXPECT_TRUE(game().tmrMoves.Enabled()) << c.name;
+        } else {
+            takeTheKeyboard();
+            EXPECT_FALSE(game().tmrMoves.Enabled()) << c.name;
+        }
+        EXPECT_EQ(game().tmrTankShot.Enabled(), c.tankShotWhileAsked) << c.name;
+        other.hide();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(GameWindowTest, DesignValuesComeBackWithANewGameWindow) {
     game().tmrTankShot.setTag("1");
     game().lblResume.Tag = "0";
