@@ -83,6 +83,8 @@ void frmBSF::buildControls(QWidget& canvas) {
         auto* box = new QComboBox(&canvas);
         box->setObjectName(QString::fromLatin1(b.combo));
         box->setEditable(b.editable);
+        // Enter in a box that takes typed text leaves the list as it is.
+        box->setInsertPolicy(QComboBox::NoInsert);
         box->setGeometry(b.comboAt.x(), b.comboAt.y(), 81, 21);
         combos_[static_cast<size_t>(i)] = box;
     }

@@ -76,6 +76,24 @@ TEST_F(KeyConfigTest, OkUnderThePauseMenuRunsTheTickUnderIt) {
     EXPECT_TRUE(game().tmrPause.Enabled());
 }
 
+// Every list shows the same 54 names, always: Enter after a typed text adds nothing to it.
+TEST_F(KeyConfigTest, TypedTextNeverJoinsTheList) {
+    game().mnuButtonConfig_Click();
+    for (const int index : {10, 11}) {
+        QComboBox* box = keys().combo(index);
+        ASSERT_TRUE(box->isEditable()) << index;
+        box->lineEdit()->setText("foo");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box->lineEdit(), &enter);
+        EXPECT_EQ(box->currentText(), "foo") << index;
+    }
+    for (int i = 0; i < frmBSF::ButtonCount; ++i) {
+        ASSERT_EQ(keys().combo(i)->count(), 54) << i;
+        for (int row = 0; row < 54; ++row)
+            EXPECT_EQ(keys().combo(i)->itemText(row), KeyNameTable[size_t(row)].name) << i;
+    }
+}
+
 // The note over the lists is centred and wrapped by design, so it stays so at every load.
 TEST_F(KeyConfigTest, TheNoteIsCentredAtEveryLoad) {
     for (int round = 0; round < 2; ++round) {
