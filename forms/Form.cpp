@@ -156,7 +156,9 @@ void Form::createWindow() {
         window->resize(designWidth_,
                        designHeight_ +
                            (layout->menuBar() ? layout->menuBar()->sizeHint().height() : 0));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // A window that is not centred is left unplaced, so the desktop puts it where it puts
+    // new windows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && opensCentred()) {
         QRect frame(QPoint(0, 0), window->size());
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());

@@ -82,6 +82,8 @@ class Form {
     virtual bool resizable() const { return false; }
     // Hidden helper windows (the start-up window, the sprite store) have no Qt window at all.
     virtual bool hasWindow() const { return true; }
+    // Whether the window opens centred on the screen, or where the desktop places new windows.
+    virtual bool opensCentred() const { return true; }
     void redraw();
 
   private:

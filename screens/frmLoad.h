@@ -28,6 +28,7 @@ class frmLoad : public Form {
     void Form_Unload() override;
     void Form_Click(int x, int y) override;
     void paint(QPainter& painter) override;
+    bool opensCentred() const override { return false; }
 
   private:
     void setCaptions(const QString& prefix);
