@@ -1,4 +1,5 @@
 #include "platform/EmbeddedAssets.h"
+#include "platform/GameFont.h"
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     registerEmbeddedAssets();
+    registerGameFont();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

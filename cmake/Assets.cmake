@@ -1,10 +1,10 @@
-# Embeds the game's pictures and media in the program as one binary Qt resource.
+# Embeds the game's pictures, media and font in the program as one binary Qt resource.
 # rcc packs everything under assets/ into one .rcc file, which an assembler file includes
 # byte for byte, so the build never compiles the media as C++ source and does it only once.
 set(SCV_ASSET_DIR ${CMAKE_CURRENT_SOURCE_DIR}/assets)
 file(GLOB_RECURSE SCV_ASSET_FILES CONFIGURE_DEPENDS
     ${SCV_ASSET_DIR}/sprites/*.png ${SCV_ASSET_DIR}/ui/*.png
-    ${SCV_ASSET_DIR}/media/*.mp3 ${SCV_ASSET_DIR}/media/*.wav)
+    ${SCV_ASSET_DIR}/media/*.mp3 ${SCV_ASSET_DIR}/media/*.wav ${SCV_ASSET_DIR}/fonts/*.ttf)
 
 set(qrc_lines "<RCC>\n<qresource prefix=\"/\">\n")
 foreach(f ${SCV_ASSET_FILES})

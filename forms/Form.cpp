@@ -94,25 +94,39 @@ int Form::clientHeight() const {
     return canvas_ ? canvas_->height() : designHeight_;
 }
 
-bool Form::maximised() const {
-    return window_ && maximised_;
+int Form::WindowState() const {
+    if (!window_)
+        return 0;
+    const Qt::WindowStates state = window_->windowState();
+    if (state & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return 2;
+    return state & Qt::WindowMinimized ? 1 : 0;
 }
 
-void Form::setMaximised(bool maximised) {
-    if (!window_ || maximised == maximised_)
+void Form::setWindowState(int state) {
+    const int current = WindowState();
+    if (!window_ || state == current)
         return;
-    maximised_ = maximised;
-    // The geometry is set as well, so the window fills the screen also where no window
-    // manager carries out the maximise.
-    if (maximised) {
-        normalGeometry_ = window_->geometry();
+    if (state == 2) {
+        if (current == 0)
+            normalGeometry_ = window_->geometry();
+        // The geometry is set as well, so the window fills the screen also where no window
+        // manager carries out the maximise.
         if (const QScreen* screen = window_->screen())
             window_->setGeometry(screen->availableGeometry());
         window_->showMaximized();
+    } else if (state == 1) {
+        window_->showMinimized();
     } else {
         window_->showNormal();
-        window_->setGeometry(normalGeometry_);
+        if (normalGeometry_.isValid())
+            window_->setGeometry(normalGeometry_);
+        normalGeometry_ = QRect();
     }
+}
+
+void Form::toggleWindowState() {
+    setWindowState(WindowState() == 0 ? 2 : 0);
 }
 
 void Form::redraw() {
@@ -145,14 +159,16 @@ void Form::createWindow() {
         window->resize(designWidth_,
                        designHeight_ +
                            (layout->menuBar() ? layout->menuBar()->sizeHint().height() : 0));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    // A window that is not centred is left unplaced, so the desktop puts it where it puts
+    // new windows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && opensCentred()) {
         QRect frame(QPoint(0, 0), window->size());
         frame.moveCenter(screen->availableGeometry().center());
         window->move(frame.topLeft());
     }
     window_ = window;
     canvas_ = canvas;
-    maximised_ = false;
+    normalGeometry_ = QRect();
 }
 
 void Form::destroyAll() {

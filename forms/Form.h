@@ -43,8 +43,15 @@ class Form {
     QWidget* window() const { return window_; }
     int clientWidth() const;
     int clientHeight() const;
-    bool maximised() const;
-    void setMaximised(bool maximised);
+    // The window state as the desktop has it, read from the window itself, so a state that
+    // the window's frame set counts too: 0 normal, 1 minimised, 2 maximised (full screen
+    // counts as maximised).
+    int WindowState() const;
+    void setWindowState(int state);
+    // Normal becomes maximised; any other state becomes normal.
+    void toggleWindowState();
+    bool maximised() const { return WindowState() == 2; }
+    void setMaximised(bool maximised) { setWindowState(maximised ? 2 : 0); }
 
     // Unloads every window and forgets every default instance: the end of the program, and
     // a clean start between tests.
@@ -52,6 +59,8 @@ class Form {
 
     void registerTimer(Timer& timer) { timers_.push_back(&timer); }
     void registerLabel(Label& label) { labels_.push_back(&label); }
+    // Every label of the window, in the order they were made.
+    const std::vector<Label*>& labels() const { return labels_; }
 
     // Events of the window, for the subclasses.
     virtual void Form_Load() {}
@@ -76,6 +85,8 @@ class Form {
     // Windows whose ticks poll the keyboard; keys pressed in any other window (dialogs, the
     // shop, message boxes) are spent there and are no presses for the polls.
     virtual bool readsKeys() const { return false; }
+    // Whether the window opens centred on the screen, or where the desktop places new windows.
+    virtual bool opensCentred() const { return true; }
     void redraw();
 
   private:
@@ -86,7 +97,8 @@ class Form {
     int designWidth_;
     int designHeight_;
     bool loaded_ = false;
-    bool maximised_ = false;
+    // Where the window stood before the game maximised it, for a desktop without a window
+    // manager, which would not put it back.
     QRect normalGeometry_;
     QPointer<QWidget> window_;
     QPointer<FormCanvas> canvas_;

@@ -2,7 +2,9 @@
 
 #include "forms/Form.h"
 #include "platform/KeyState.h"
+#include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,12 +21,19 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::changeEvent(QEvent* event) {
-    // The window as a whole gaining or losing the keyboard is the form's focus.
+    // The window as a whole gaining or losing the keyboard is the form's focus. The game's
+    // own message boxes and menus only borrow the keyboard: the window keeps its focus while
+    // they are up, so neither their opening nor their closing is a focus event.
     if (event->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
-            form_.Form_GotFocus();
-        else
+        if (isActiveWindow()) {
+            if (!hasFocus_) {
+                hasFocus_ = true;
+                form_.Form_GotFocus();
+            }
+        } else if (hasFocus_ && !MsgBox::isOpen() && !QApplication::activePopupWidget()) {
+            hasFocus_ = false;
             form_.Form_LostFocus();
+        }
     }
     QWidget::changeEvent(event);
 }

@@ -16,6 +16,7 @@ class FormWindow : public QWidget {
 
   private:
     Form& form_;
+    bool hasFocus_ = false;
 };
 
 // The client area of a form: it paints what the form draws and reports clicks, focus and

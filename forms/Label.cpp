@@ -1,8 +1,9 @@
 #include "forms/Label.h"
 
 #include "forms/Form.h"
-#include "platform/Surface.h"
+#include "platform/GameFont.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 Label::Label(Form& owner, LabelProps design) : LabelProps(design), design_(std::move(design)) {
@@ -15,15 +16,24 @@ double tagAsNumber(const QString& tag) {
     return ok ? value : 0.0;
 }
 
+QFont labelFont(const LabelProps& label) {
+    return gameFont(label.FontSize, label.Bold);
+}
+
+QRect labelBox(const LabelProps& label) {
+    if (!label.AutoSize)
+        return label.Box;
+    const QFontMetrics metrics(labelFont(label));
+    return QRect(label.Box.topLeft(),
+                 QSize(metrics.horizontalAdvance(label.Caption), metrics.height()));
+}
+
 void paintLabel(QPainter& painter, const LabelProps& label) {
     if (!label.Visible || label.Caption.isEmpty())
         return;
-    QFont font(gameFontFamily());
-    font.setPointSizeF(label.FontSize);
-    font.setBold(label.Bold);
-    painter.setFont(font);
+    painter.setFont(labelFont(label));
     painter.setPen(label.ForeColor);
-    painter.drawText(label.Box,
-                     int(label.Alignment | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip),
-                     label.Caption);
+    // A label sized to its text keeps it on one line.
+    const int wrap = label.AutoSize ? 0 : Qt::TextWordWrap;
+    painter.drawText(labelBox(label), int(label.Alignment | Qt::AlignTop) | wrap, label.Caption);
 }

@@ -16,12 +16,12 @@
 
 frmScorchvale::frmScorchvale()
     : Form(QStringLiteral("Scorchvale"), 324, 359),
-      lblPause(*this, pauseLabel("Paused", QColor(255, 255, 255), "", QRect(119, 128, 81, 33),
-                                 Qt::AlignHCenter)),
-      lblResume(*this, pauseLabel("Resume", QColor(0, 255, 0), "1", QRect(115, 160, 89, 33),
-                                  Qt::AlignLeft)),
-      lblMainMenu(*this, pauseLabel("MainMenu", QColor(255, 255, 0), "0", QRect(104, 192, 113, 33),
-                                    Qt::AlignLeft)),
+      lblPause(*this, pauseLabel("lblPause", "Paused", QColor(255, 255, 255), "",
+                                 QRect(119, 128, 81, 33), Qt::AlignHCenter)),
+      lblResume(*this, pauseLabel("lblResume", "Resume", QColor(0, 255, 0), "1",
+                                  QRect(115, 160, 89, 33), Qt::AlignLeft)),
+      lblMainMenu(*this, pauseLabel("lblMainMenu", "MainMenu", QColor(255, 255, 0), "0",
+                                    QRect(104, 192, 113, 33), Qt::AlignLeft)),
       image(324, 359), pic1(319, 357) {
     tmrMoves.setHandler([this] { tmrMoves_Timer(); });
     tmrBGmusic.setHandler([this] { tmrBGmusic_Timer(); });
@@ -30,9 +30,10 @@ frmScorchvale::frmScorchvale()
     tmrLevelup.setHandler([this] { tmrLevelup_Timer(); });
 }
 
-LabelProps frmScorchvale::pauseLabel(const QString& caption, QColor colour, const QString& tag,
-                                     QRect box, Qt::Alignment alignment) {
+LabelProps frmScorchvale::pauseLabel(const QString& name, const QString& caption, QColor colour,
+                                     const QString& tag, QRect box, Qt::Alignment alignment) {
     LabelProps p;
+    p.Name = name;
     p.Caption = caption;
     p.ForeColor = colour;
     p.Visible = false;
@@ -119,7 +120,7 @@ void frmScorchvale::mnuExit_Click() {
 }
 
 void frmScorchvale::mnuFullScree_Click() {
-    setMaximised(!maximised());
+    toggleWindowState();
     resumeGameUnlessPaused();
 }
 
@@ -164,9 +165,11 @@ void frmScorchvale::paint(QPainter& painter) {
         painter.fillRect(painter.viewport(), Qt::black);
     else
         painter.drawImage(QPoint(0, 0), presented_.image());
-    // The pause menu's labels stand over the frame at their own places.
+    // The pause menu's labels and Line1 stand over the frame at their own places.
     for (const Label* label : {&lblPause, &lblResume, &lblMainMenu})
         paintLabel(painter, *label);
+    painter.setPen(Line1Colour);
+    painter.drawLine(Line1);
 }
 
 void frmScorchvale::buildMenuBar(QMenuBar& bar) {

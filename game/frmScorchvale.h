@@ -5,6 +5,7 @@
 #include "forms/Timer.h"
 #include "platform/Surface.h"
 
+#include <QLine>
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,11 @@ class frmScorchvale : public Form {
     Label lblPause;
     Label lblResume;
     Label lblMainMenu;
+
+    // A line of the window's design that nothing moves: 328 px from the top-left corner of
+    // the client area, along its top edge, in the line's default colour.
+    static constexpr QLine Line1{0, 0, 327, 0};
+    static inline const QColor Line1Colour{0, 0, 0};
 
     // Menu and window handlers.
     void Form_Click(int x, int y) override;
@@ -93,7 +99,7 @@ class frmScorchvale : public Form {
     void buildMenuBar(QMenuBar& bar) override;
 
   private:
-    static LabelProps pauseLabel(const QString& caption, QColor colour, const QString& tag,
-                                 QRect box, Qt::Alignment alignment);
+    static LabelProps pauseLabel(const QString& name, const QString& caption, QColor colour,
+                                 const QString& tag, QRect box, Qt::Alignment alignment);
     Surface presented_;
 };

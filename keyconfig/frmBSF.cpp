@@ -12,51 +12,61 @@
 
 namespace {
 struct ButtonLayout {
+    const char* label;
     const char* caption;
-    QRect label;
-    QPoint combo;
+    QPoint labelAt;
+    const char* combo;
+    QPoint comboAt;
     bool editable;
 };
 
-// In combo order; the last two boxes also take typed text.
+// In combo order; the last two boxes also take typed text. The button labels are sized to
+// their text (in the classic font their widths were 7 to 30 px, 13 px high).
 constexpr std::array<ButtonLayout, frmBSF::ButtonCount> layout = {{
-    {"A", {48, 144, 7, 13}, {16, 168}, false},
-    {"B", {128, 144, 7, 13}, {96, 168}, false},
-    {"C", {208, 144, 7, 13}, {176, 168}, false},
-    {"X", {48, 208, 7, 13}, {16, 232}, false},
-    {"Y", {128, 208, 7, 13}, {96, 232}, false},
-    {"Z", {208, 208, 7, 13}, {176, 232}, false},
-    {"Up", {384, 144, 14, 13}, {352, 176}, false},
-    {"Down", {376, 208, 28, 13}, {352, 232}, false},
-    {"Left", {296, 176, 18, 13}, {264, 200}, false},
-    {"Right", {464, 176, 25, 13}, {440, 200}, false},
-    {"Start", {336, 72, 22, 13}, {312, 96}, true},
-    {"Select", {168, 72, 30, 13}, {144, 96}, true},
+    {"LabelA", "A", {48, 144}, "ComboA", {16, 168}, false},
+    {"LabelB", "B", {128, 144}, "ComboB", {96, 168}, false},
+    {"LabelC", "C", {208, 144}, "ComboC", {176, 168}, false},
+    {"LabelX", "X", {48, 208}, "ComboX", {16, 232}, false},
+    {"LabelY", "Y", {128, 208}, "ComboY", {96, 232}, false},
+    {"LabelZ", "Z", {208, 208}, "ComboZ", {176, 232}, false},
+    {"LabelUp", "Up", {384, 144}, "ComboU", {352, 176}, false},
+    {"LabelD", "Down", {376, 208}, "ComboD", {352, 232}, false},
+    {"LabelL", "Left", {296, 176}, "ComboL", {264, 200}, false},
+    {"LabelR", "Right", {464, 176}, "ComboR", {440, 200}, false},
+    {"lblStart", "Start", {336, 72}, "ComboStart", {312, 96}, true},
+    {"lblSelect", "Select", {168, 72}, "ComboSel", {144, 96}, true},
 }};
 
-LabelProps yellowLabel(const QString& caption, QRect box) {
+LabelProps yellowLabel(const QString& name, const QString& caption) {
     LabelProps p;
+    p.Name = name;
     p.Caption = caption;
     p.ForeColor = QColor(255, 255, 0);
-    p.Box = box;
+    return p;
+}
+
+LabelProps infoLabel() {
+    LabelProps p = yellowLabel(QStringLiteral("LabelInfo"),
+                               QStringLiteral("Please enter the keys you would like to use for "
+                                              "the following buttons. Please note that not all "
+                                              "keys will be used in every game."));
+    p.Box = QRect(32, 8, 473, 33);
+    p.Alignment = Qt::AlignHCenter; // centred and wrapped
+    return p;
+}
+
+LabelProps buttonLabel(const ButtonLayout& b) {
+    LabelProps p = yellowLabel(QString::fromLatin1(b.label), QString::fromLatin1(b.caption));
+    p.Box = QRect(b.labelAt, QSize());
+    p.AutoSize = true;
     return p;
 }
 } // namespace
 
 frmBSF::frmBSF() : Form(QStringLiteral("Button Configuration "), 535, 338) {
-    labels_.push_back(std::make_unique<Label>(
-        *this, yellowLabel(QStringLiteral("Please enter the keys you would like to use for the "
-                                          "following buttons. Please note that not all keys "
-                                          "will be used in every game."),
-                           QRect(32, 8, 473, 33))));
-    labels_.back()->Alignment = Qt::AlignHCenter;
-    for (const ButtonLayout& b : layout) {
-        // Captions are sized to their text; leave room for the desktop font.
-        QRect box = b.label;
-        box.setWidth(box.width() + 30);
-        box.setHeight(16);
-        labels_.push_back(std::make_unique<Label>(*this, yellowLabel(b.caption, box)));
-    }
+    labels_.push_back(std::make_unique<Label>(*this, infoLabel()));
+    for (const ButtonLayout& b : layout)
+        labels_.push_back(std::make_unique<Label>(*this, buttonLabel(b)));
 }
 
 int16_t& frmBSF::binding(int index) {
@@ -71,11 +81,15 @@ void frmBSF::buildControls(QWidget& canvas) {
     for (int i = 0; i < ButtonCount; ++i) {
         const ButtonLayout& b = layout[static_cast<size_t>(i)];
         auto* box = new QComboBox(&canvas);
+        box->setObjectName(QString::fromLatin1(b.combo));
         box->setEditable(b.editable);
-        box->setGeometry(b.combo.x(), b.combo.y(), 81, 21);
+        // Enter in a box that takes typed text leaves the list as it is.
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->setGeometry(b.comboAt.x(), b.comboAt.y(), 81, 21);
         combos_[static_cast<size_t>(i)] = box;
     }
     auto* ok = new QPushButton(QStringLiteral("Ok"), &canvas);
+    ok->setObjectName(QStringLiteral("cmdSave"));
     ok->setGeometry(208, 288, 137, 17);
     ok->setAutoDefault(false);
     QObject::connect(ok, &QPushButton::clicked, [this] { cmdSave_Click(); });

@@ -1,5 +1,7 @@
 #include "platform/Surface.h"
 
+#include "platform/GameFont.h"
+
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
@@ -99,9 +101,7 @@ void Surface::print(int x, int y, const QString& text, QColor colour, double poi
     if (isNull())
         return;
     QPainter painter(&image_);
-    QFont font(gameFontFamily());
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
+    const QFont font = gameFont(pointSize, bold);
     painter.setFont(font);
     painter.setPen(colour);
     // Positions are the text's top-left corner, so draw from the ascent down.
@@ -110,7 +110,7 @@ void Surface::print(int x, int y, const QString& text, QColor colour, double poi
 }
 
 QString gameFontFamily() {
-    return QStringLiteral("DejaVu Sans");
+    return QStringLiteral("Liberation Sans");
 }
 
 void presentStretched(const Surface& frame, Surface& pic1, Surface& presented, int width,

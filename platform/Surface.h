@@ -58,7 +58,7 @@ class Surface {
     std::vector<BlitRecord> blits_;
 };
 
-// The font the game prints with wherever the design names its classic dialog font.
+// The family of the game's own font (built into the program; see GameFont.h).
 QString gameFontFamily();
 
 // Shows a finished frame the game's way: the frame is copied into the picture box `pic1`

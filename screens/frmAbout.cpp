@@ -10,6 +10,7 @@
 namespace {
 LabelProps okayLabel() {
     LabelProps p;
+    p.Name = QStringLiteral("lblokayy");
     p.Caption = QStringLiteral("Okay");
     p.Box = QRect(184, 520, 110, 40);
     p.FontSize = 24;
@@ -18,8 +19,9 @@ LabelProps okayLabel() {
     return p;
 }
 
-LabelProps creditLabel(const QString& text, int top, bool heading) {
+LabelProps creditLabel(int index, const QString& text, int top, bool heading) {
     LabelProps p;
+    p.Name = QStringLiteral("lblCredit%1").arg(index);
     p.Caption = text;
     p.Box = QRect(20, top, 435, heading ? 22 : 18);
     p.FontSize = heading ? 12 : 10;
@@ -63,7 +65,8 @@ frmAbout::frmAbout() : Form(QStringLiteral("About"), 475, 570), lblokayy(*this, 
     for (const Credit& c : credits) {
         if (c.heading && top > 40)
             top += 8;
-        credits_.push_back(std::make_unique<Label>(*this, creditLabel(c.text, top, c.heading)));
+        credits_.push_back(std::make_unique<Label>(
+            *this, creditLabel(int(credits_.size()) + 1, c.text, top, c.heading)));
         top += c.heading ? 24 : 20;
     }
 }

@@ -20,6 +20,7 @@ class frmAbout : public Form {
     void Form_Unload() override;
     void Form_Click(int x, int y) override;
     void paint(QPainter& painter) override;
+    bool opensCentred() const override { return false; }
 
   private:
     std::vector<std::unique_ptr<Label>> credits_;

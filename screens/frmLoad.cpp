@@ -2,13 +2,11 @@
 
 #include "game/frmScorchvale.h"
 #include "platform/MessageBox.h"
-#include "platform/Surface.h"
 #include "screens/SaveFile.h"
 #include "screens/frmMainForm.h"
 #include "state/modSCV.h"
 
 #include "forms/WindowPicture.h"
-#include <QFontMetrics>
 
 #include <QPainter>
 #include <utility>
@@ -16,12 +14,16 @@
 namespace {
 const QString newFile = QStringLiteral("------------New file------------");
 
-LabelProps greenLabel(const QString& caption, int left, int top, bool visible = true) {
+// Every label is as wide as its text.
+LabelProps greenLabel(const QString& name, const QString& caption, int left, int top,
+                      bool visible = true) {
     LabelProps p;
+    p.Name = name;
     p.Caption = caption;
     p.ForeColor = QColor(0, 255, 0);
-    p.Box = QRect(left, top, 400, 16);
-    p.FontSize = 10; // 13 px on a 96 dpi desktop
+    p.Box = QRect(left, top, 0, 0);
+    p.AutoSize = true;
+    p.FontSize = 10; // 13 px
     p.Visible = visible;
     return p;
 }
@@ -34,13 +36,14 @@ bool ask(const QString& text, const QString& title) {
 
 frmLoad::frmLoad()
     : Form(QStringLiteral("Load/Save    Click on file to load/save"), 426, 185),
-      Label1(*this, greenLabel("File 1:", 8, 16)), Label2(*this, greenLabel("File 2:", 8, 56)),
-      Label3(*this, greenLabel("File 3:", 8, 96)),
-      lblOkay(*this, greenLabel("Okay", 168, 152, false)),
-      lblcancel(*this, greenLabel("Cancel", 168, 152, false)) {
+      Label1(*this, greenLabel("Label1", "File 1:", 8, 16)),
+      Label2(*this, greenLabel("Label2", "File 2:", 8, 56)),
+      Label3(*this, greenLabel("Label3", "File 3:", 8, 96)),
+      lblOkay(*this, greenLabel("lblOkay", "Okay", 168, 152, false)),
+      lblcancel(*this, greenLabel("lblcancel", "Cancel", 168, 152, false)) {
     for (int i = 0; i < 3; ++i)
-        lblFileName[static_cast<size_t>(i)] =
-            std::make_unique<Label>(*this, greenLabel("", 208, 16 + 40 * i));
+        lblFileName[static_cast<size_t>(i)] = std::make_unique<Label>(
+            *this, greenLabel(QStringLiteral("lblFileName(%1)").arg(i), "", 208, 16 + 40 * i));
     Timer1.setHandler([this] { Timer1_Timer(); });
 }
 
@@ -121,23 +124,15 @@ void frmLoad::Timer1_Timer() {
                       MsgBox::Icon::None, 1});
 }
 
-QRect frmLoad::textBox(const Label& label) {
-    QFont font(gameFontFamily());
-    font.setPointSizeF(label.FontSize);
-    const QFontMetrics metrics(font);
-    return QRect(label.Box.topLeft(),
-                 QSize(metrics.horizontalAdvance(label.Caption), metrics.height()));
-}
-
 void frmLoad::Form_Click(int x, int y) {
     for (int i = 0; i < 3; ++i)
-        if (textBox(*lblFileName[static_cast<size_t>(i)]).contains(x, y)) {
+        if (labelBox(*lblFileName[static_cast<size_t>(i)]).contains(x, y)) {
             lblFileName_Click(i);
             return;
         }
-    if (lblOkay.Visible && textBox(lblOkay).contains(x, y))
+    if (lblOkay.Visible && labelBox(lblOkay).contains(x, y))
         lblOkay_Click();
-    else if (lblcancel.Visible && textBox(lblcancel).contains(x, y))
+    else if (lblcancel.Visible && labelBox(lblcancel).contains(x, y))
         lblcancel_Click();
 }
 

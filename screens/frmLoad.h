@@ -29,11 +29,10 @@ class frmLoad : public Form {
     void Form_Unload() override;
     void Form_Click(int x, int y) override;
     void paint(QPainter& painter) override;
+    bool opensCentred() const override { return false; }
 
   private:
     void setCaptions(const QString& prefix);
-    // A label is as wide as its text.
-    static QRect textBox(const Label& label);
     // Tells the player, once a run and at the first tick, that the save file cannot be used.
     void tellUnusableFile(const FileResult& read);
     bool toldUnusableFile_ = false;

@@ -18,8 +18,9 @@ const QColor Unselected(255, 255, 0);
 const std::array<QString, 4> ItemTexts = {QStringLiteral("New Game"), QStringLiteral("Load"),
                                           QStringLiteral("High Scores"), QStringLiteral("Quit")};
 
-LabelProps item(QRect box, bool selected) {
+LabelProps item(const QString& name, QRect box, bool selected) {
     LabelProps p;
+    p.Name = name;
     p.Box = box;
     p.Tag = selected ? QStringLiteral("1") : QStringLiteral("0");
     p.ForeColor = selected ? Selected : Unselected;
@@ -31,10 +32,10 @@ LabelProps item(QRect box, bool selected) {
 
 frmMainForm::frmMainForm()
     : Form(QStringLiteral("Main Menu"), 517, 523),
-      lblStart(*this, item(QRect(216, 400, 97, 24), true)),
-      lblLoad(*this, item(QRect(243, 432, 43, 24), false)),
-      lblHighScores(*this, item(QRect(213, 464, 105, 24), false)),
-      lblQuit(*this, item(QRect(245, 496, 35, 24), false)) {
+      lblStart(*this, item("lblStart", QRect(216, 400, 97, 24), true)),
+      lblLoad(*this, item("lblLoad", QRect(243, 432, 43, 24), false)),
+      lblHighScores(*this, item("lblHighScores", QRect(213, 464, 105, 24), false)),
+      lblQuit(*this, item("lblQuit", QRect(245, 496, 35, 24), false)) {
     tmrMove.setHandler([this] { tmrMove_Timer(); });
 }
 
@@ -124,7 +125,7 @@ void frmMainForm::tmrMove_Timer() {
 
     // F1 works from behind other windows too.
     if (keys.pressed(vk::F1) && KeysEnabled)
-        setMaximised(!maximised());
+        toggleWindowState();
 
     draw();
 }

@@ -26,11 +26,13 @@ class NameBox : public QLineEdit {
     }
 };
 
-// A caption whose box runs to the window's right edge, room enough for its text.
-LabelProps text(const QString& caption, QPoint at) {
+// A caption sized to its text.
+LabelProps text(const QString& name, const QString& caption, QPoint at) {
     LabelProps p;
+    p.Name = name;
     p.Caption = caption;
-    p.Box = QRect(at, QPoint(311, at.y() + 16));
+    p.Box = QRect(at, QSize());
+    p.AutoSize = true;
     p.ForeColor = QGuiApplication::palette().color(QPalette::WindowText);
     return p;
 }
@@ -38,15 +40,18 @@ LabelProps text(const QString& caption, QPoint at) {
 
 frmName::frmName()
     : Form(QStringLiteral("Name"), 312, 80),
-      lblquestion(*this, text(QStringLiteral("What is your name?"), QPoint(109, 8))),
+      lblquestion(*this, text(QStringLiteral("lblquestion"), QStringLiteral("What is your name?"),
+                              QPoint(109, 8))),
       lblhitstart(*this,
-                  text(QStringLiteral("Hit the Start button to continue."), QPoint(80, 56))) {
+                  text(QStringLiteral("lblhitstart"),
+                       QStringLiteral("Hit the Start button to continue."), QPoint(80, 56))) {
     tmrEnter.setHandler([this] { tmrEnter_Timer(); });
 }
 
 void frmName::buildControls(QWidget& canvas) {
     // A fresh, empty box at every load, with the keyboard ready for typing.
     txtName_ = new NameBox(&canvas);
+    txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->setGeometry(32, 32, 249, 19);
     txtName_->setFocus();
 }

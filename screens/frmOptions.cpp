@@ -3,7 +3,6 @@
 #include "game/frmScorchvale.h"
 #include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
-#include "platform/Surface.h"
 #include "platform/TextFile.h"
 #include "screens/HighScoreDefaults.h"
 #include "screens/TrackTitles.h"
@@ -13,16 +12,30 @@
 #include <QPainter>
 #include <QPushButton>
 
-frmOptions::frmOptions() : Form(QStringLiteral("Options"), 312, 126) {}
+namespace {
+LabelProps songLabel() {
+    LabelProps p;
+    p.Name = QStringLiteral("Label1");
+    p.Caption = QStringLiteral("Current Song:");
+    p.Box = QRect(8, 32, 0, 0);
+    p.AutoSize = true;
+    return p;
+}
+} // namespace
+
+frmOptions::frmOptions() : Form(QStringLiteral("Options"), 312, 126), Label1(*this, songLabel()) {}
 
 void frmOptions::buildControls(QWidget& canvas) {
     auto* reset = new QPushButton(QStringLiteral("Reset High Scores"), &canvas);
+    reset->setObjectName(QStringLiteral("cmdReset"));
     reset->setGeometry(104, 64, 113, 17);
     QObject::connect(reset, &QPushButton::clicked, [this] { cmdReset_Click(); });
     auto* okay = new QPushButton(QStringLiteral("Okay"), &canvas);
+    okay->setObjectName(QStringLiteral("cmdOkay"));
     okay->setGeometry(104, 88, 113, 13);
     QObject::connect(okay, &QPushButton::clicked, [this] { cmdOkay_Click(); });
     cmbMusic_ = new QComboBox(&canvas);
+    cmbMusic_->setObjectName(QStringLiteral("cmbMusic"));
     cmbMusic_->setEditable(true);
     cmbMusic_->setInsertPolicy(QComboBox::NoInsert);
     cmbMusic_->setGeometry(80, 32, 193, 21);
@@ -105,10 +118,5 @@ void frmOptions::setCmbMusicText(const QString& text) {
 
 void frmOptions::paint(QPainter& painter) {
     painter.fillRect(QRect(0, 0, 312, 126), QColor(192, 192, 192));
-    QFont font(gameFontFamily());
-    font.setPointSizeF(8.25);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(8, 32 + painter.fontMetrics().ascent()),
-                     QStringLiteral("Current Song:"));
+    paintLabel(painter, Label1);
 }

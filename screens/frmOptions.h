@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/Form.h"
+#include "forms/Label.h"
 
 #include <QString>
 
@@ -20,6 +21,9 @@ class frmOptions : public Form {
 
     void cmdOkay_Click();
     void cmdReset_Click();
+
+    // The caption of the list, sized to its text.
+    Label Label1;
 
   protected:
     void Form_Load() override;

@@ -1,5 +1,7 @@
 #include "forms/Form.h"
+#include "forms/GameStyle.h"
 #include "platform/EmbeddedAssets.h"
+#include "platform/GameFont.h"
 #include "platform/KeyState.h"
 #include "platform/Mci.h"
 #include "shell/MediaTable.h"
@@ -12,6 +14,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     registerEmbeddedAssets();
+    registerGameFont();
+    installGameStyle();
     QApplication::setApplicationName(QStringLiteral("Scorchvale"));
     // Every window of the game carries the bee.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));

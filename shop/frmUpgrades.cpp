@@ -1,12 +1,12 @@
 #include "shop/frmUpgrades.h"
 
 #include "game/frmScorchvale.h"
+#include "platform/GameFont.h"
 #include "shop/FrameCloseGuard.h"
 #include "shop/ShopDisplay.h"
 #include "shop/ShopPrices.h"
 #include "state/modSCV.h"
 
-#include <QFont>
 #include <QImage>
 #include <QPainter>
 
@@ -14,18 +14,15 @@ namespace {
 constexpr int shopWidth = 702;
 constexpr int shopHeight = 541;
 
-// The size the display prints at. The texts were placed for a narrow dialog font; the free
-// font is wider, and at 7.5 pt each text still ends before its right-hand neighbour begins.
-constexpr double textPointSize = 7.5;
-
-// A label that never shows itself: only its caption, its place and its size count, for the
-// display prints the caption there.
-LabelProps hidden(const char* caption, int left, int top) {
+// A label that never shows itself: only its caption and its place count, for the display
+// prints the caption there, in the window's default font.
+LabelProps hidden(const char* name, const char* caption, int left, int top) {
     LabelProps p;
+    p.Name = QString::fromLatin1(name);
     p.Caption = QString::fromUtf8(caption);
     p.Visible = false;
     p.Box = QRect(left, top, 0, 0);
-    p.FontSize = textPointSize;
+    p.FontSize = DialogFontSize;
     return p;
 }
 
@@ -49,58 +46,63 @@ void disable(std::initializer_list<QPushButton*> buttons) {
 
 frmUpgrades::frmUpgrades()
     : Form(QStringLiteral("Upgrades"), shopWidth, shopHeight),
-      Label7(*this, hidden("Player Stats", 464, 16)), lbl1(*this, hidden("Type", 408, 56)),
-      lblcostd(*this, hidden("Cost", 488, 56)), lbl2(*this, hidden("Description", 568, 56)),
-      lblHP(*this, hidden("HP:", 408, 96)),
-      lblhpDescrip(*this, hidden("Adds 1 to player's HP", 568, 96)),
-      lblAttack(*this, hidden("Attack:", 408, 128)),
-      lblAttackDiscrip(*this, hidden("Adds 1 to player's Attack", 568, 128)),
-      lblDef(*this, hidden("Def:", 408, 160)),
-      lblDefDescript(*this, hidden("Adds 1 to Def", 568, 160)),
-      Label1(*this, hidden("Weapons", 304, 216)),
-      lblCurrentWeapon(*this, hidden("Current Weapon:", 80, 272)),
-      lblCurrentShot(*this, hidden("Current Shot Type:", 488, 264)),
-      lblguntype(*this, hidden("Gun Type:", 24, 304)), lblcostt(*this, hidden("Cost:", 112, 304)),
-      lblgd(*this, hidden("Description", 240, 304)), lblng(*this, hidden("Ninja Gun", 24, 328)),
-      lblngd(*this, hidden("Gun that shoots ninja stars!", 208, 328)),
-      lblShocker(*this, hidden("Shocker Gun", 24, 368)),
-      lblsgd(*this, hidden("Gun that shoots balls of electrisity!", 208, 368)),
-      lblpg(*this, hidden("Psychic Gun", 24, 408)),
-      lblpgd(*this, hidden("Gun that shoots balls of psychic energy!", 208, 408)),
-      Label4(*this, hidden("Shot Type:", 408, 304)), Label6(*this, hidden("Cost", 520, 304)),
-      Label3(*this, hidden("Description", 592, 304)), lblMega(*this, hidden("Mega Shot", 408, 328)),
-      lblmegad(*this, hidden("Adds 3 to attack.", 584, 328)),
-      lblgiga(*this, hidden("Giga Shot", 408, 368)),
-      lblgigad(*this, hidden("Adds 5 to attack.", 584, 368)),
-      lblOmega(*this, hidden("Omega Shot", 408, 408)),
-      lblomegad(*this, hidden("Adds 10 to attack.", 584, 408)), image(shopWidth, shopHeight),
-      background_(loadBackground()) {
+      Label7(*this, hidden("Label7", "Player Stats", 464, 16)),
+      lbl1(*this, hidden("lbl1", "Type", 408, 56)),
+      lblcostd(*this, hidden("lblcostd", "Cost", 488, 56)),
+      lbl2(*this, hidden("lbl2", "Description", 568, 56)),
+      lblHP(*this, hidden("lblHP", "HP:", 408, 96)),
+      lblhpDescrip(*this, hidden("lblhpDescrip", "Adds 1 to player's HP", 568, 96)),
+      lblAttack(*this, hidden("lblAttack", "Attack:", 408, 128)),
+      lblAttackDiscrip(*this, hidden("lblAttackDiscrip", "Adds 1 to player's Attack", 568, 128)),
+      lblDef(*this, hidden("lblDef", "Def:", 408, 160)),
+      lblDefDescript(*this, hidden("lblDefDescript", "Adds 1 to Def", 568, 160)),
+      Label1(*this, hidden("Label1", "Weapons", 304, 216)),
+      lblCurrentWeapon(*this, hidden("lblCurrentWeapon", "Current Weapon:", 80, 272)),
+      lblCurrentShot(*this, hidden("lblCurrentShot", "Current Shot Type:", 488, 264)),
+      lblguntype(*this, hidden("lblguntype", "Gun Type:", 24, 304)),
+      lblcostt(*this, hidden("lblcostt", "Cost:", 112, 304)),
+      lblgd(*this, hidden("lblgd", "Description", 240, 304)),
+      lblng(*this, hidden("lblng", "Ninja Gun", 24, 328)),
+      lblngd(*this, hidden("lblngd", "Gun that shoots ninja stars!", 208, 328)),
+      lblShocker(*this, hidden("lblShocker", "Shocker Gun", 24, 368)),
+      lblsgd(*this, hidden("lblsgd", "Gun that shoots balls of electrisity!", 208, 368)),
+      lblpg(*this, hidden("lblpg", "Psychic Gun", 24, 408)),
+      lblpgd(*this, hidden("lblpgd", "Gun that shoots balls of psychic energy!", 208, 408)),
+      Label4(*this, hidden("Label4", "Shot Type:", 408, 304)),
+      Label6(*this, hidden("Label6", "Cost", 520, 304)),
+      Label3(*this, hidden("Label3", "Description", 592, 304)),
+      lblMega(*this, hidden("lblMega", "Mega Shot", 408, 328)),
+      lblmegad(*this, hidden("lblmegad", "Adds 3 to attack.", 584, 328)),
+      lblgiga(*this, hidden("lblgiga", "Giga Shot", 408, 368)),
+      lblgigad(*this, hidden("lblgigad", "Adds 5 to attack.", 584, 368)),
+      lblOmega(*this, hidden("lblOmega", "Omega Shot", 408, 408)),
+      lblomegad(*this, hidden("lblomegad", "Adds 10 to attack.", 584, 408)),
+      image(shopWidth, shopHeight), background_(loadBackground()) {
     Timer1.setHandler([this] { Timer1_Timer(); });
     image = background_;
 }
 
 void frmUpgrades::buildControls(QWidget& canvas) {
-    QFont font(gameFontFamily());
-    font.setPointSizeF(8.25);
-    auto button = [&](const char* caption, int left, int top, void (frmUpgrades::*click)()) {
+    auto button = [&](const char* name, const char* caption, int left, int top,
+                      void (frmUpgrades::*click)()) {
         QPointer<QPushButton> b = new QPushButton(QString::fromUtf8(caption), &canvas);
+        b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(left, top, 97, 17);
-        b->setFont(font);
         b->setAutoDefault(false);
         QObject::connect(b, &QPushButton::clicked, [this, click] { (this->*click)(); });
         return b;
     };
     // In their tab order.
-    cmdUpHP = button("10", 464, 96, &frmUpgrades::cmdUpHP_Click);
-    cmdAttackUp = button("10", 464, 128, &frmUpgrades::cmdAttackUp_Click);
-    cmdOkay = button("Next Level", 312, 516, &frmUpgrades::cmdOkay_Click);
-    cmdDefUp = button("10", 464, 160, &frmUpgrades::cmdDefUp_Click);
-    cmdMega = button("500", 480, 328, &frmUpgrades::cmdMega_Click);
-    cmdGigaShot = button("1000", 480, 368, &frmUpgrades::cmdGigaShot_Click);
-    cmdOmega = button("2000", 480, 408, &frmUpgrades::cmdOmega_Click);
-    cmdShockergun = button("6500", 96, 368, &frmUpgrades::cmdShockergun_Click);
-    cmdNinjaGun = button("3000", 96, 328, &frmUpgrades::cmdNinjaGun_Click);
-    cmdpsychicgun = button("10000", 96, 408, &frmUpgrades::cmdpsychicgun_Click);
+    cmdUpHP = button("cmdUpHP", "10", 464, 96, &frmUpgrades::cmdUpHP_Click);
+    cmdAttackUp = button("cmdAttackUp", "10", 464, 128, &frmUpgrades::cmdAttackUp_Click);
+    cmdOkay = button("cmdOkay", "Next Level", 312, 516, &frmUpgrades::cmdOkay_Click);
+    cmdDefUp = button("cmdDefUp", "10", 464, 160, &frmUpgrades::cmdDefUp_Click);
+    cmdMega = button("cmdMega", "500", 480, 328, &frmUpgrades::cmdMega_Click);
+    cmdGigaShot = button("cmdGigaShot", "1000", 480, 368, &frmUpgrades::cmdGigaShot_Click);
+    cmdOmega = button("cmdOmega", "2000", 480, 408, &frmUpgrades::cmdOmega_Click);
+    cmdShockergun = button("cmdShockergun", "6500", 96, 368, &frmUpgrades::cmdShockergun_Click);
+    cmdNinjaGun = button("cmdNinjaGun", "3000", 96, 328, &frmUpgrades::cmdNinjaGun_Click);
+    cmdpsychicgun = button("cmdpsychicgun", "10000", 96, 408, &frmUpgrades::cmdpsychicgun_Click);
 
     QPushButton* const order[] = {cmdUpHP,     cmdAttackUp,  cmdOkay,  cmdDefUp,
                                   cmdMega,     cmdGigaShot,  cmdOmega, cmdShockergun,

@@ -3,6 +3,9 @@
 #include "screens/frmMainForm.h"
 #include "sprites/frmPics.h"
 
+#include <QApplication>
+#include <algorithm>
+
 namespace {
 using GameWindowTest = GameFixture;
 
@@ -142,6 +145,100 @@ TEST_F(GameWindowTest, FullscreenTogglesAndStretchesTheFrame) {
     EXPECT_TRUE(game().tmrMoves.Enabled());
     game().mnuFullScree_Click();
     EXPECT_FALSE(game().maximised());
+}
+
+// Fullscreen reads the state the window really has, also one its frame gave it: normal
+// becomes maximised, any other state normal.
+TEST_F(GameWindowTest, FullscreenTogglesFromTheWindowsRealState) {
+    struct Case {
+        const char* name;
+        Qt::WindowState byTheFrame;
+        int after;
+    };
+    const Case cases[] = {
+        {"normal", Qt::WindowNoState, 2},
+        {"maximised by the frame", Qt::WindowMaximized, 0},
+        {"minimised by the frame", Qt::WindowMinimized, 0},
+        {"full screen by the frame", Qt::WindowFullScreen, 0},
+    };
+    for (const Case& c : cases) {
+        game().window()->setWindowState(c.byTheFrame);
+        game().mnuFullScree_Click();
+        EXPECT_EQ(game().WindowState(), c.after) << c.name;
+        EXPECT_EQ(game().window()->windowState() == Qt::WindowNoState, c.after == 0) << c.name;
+    }
+}
+
+// Line1 stands over the frame: 328 px along the top edge of the client area, from its
+// top-left corner, whatever the size of the window.
+TEST_F(GameWindowTest, Line1IsDrawnAtTheTopLeftCorner) {
+    game().image.clear(Qt::white);
+    for (const int state : {0, 2}) {
+        game().setWindowState(state);
+        game().presentFrame();
+        const QImage shot = game().canvas()->grab().toImage();
+        const int shown = std::min(shot.width(), 328);
+        for (int x = 0; x < shown; ++x) {
+            EXPECT_EQ(shot.pixel(x, 0) & 0xffffff, 0u) << "state " << state << " x " << x;
+            EXPECT_EQ(shot.pixel(x, 1) & 0xffffff, 0xffffffu) << "state " << state << " x " << x;
+        }
+        if (shot.width() > 328) {
+            EXPECT_EQ(shot.pixel(328, 0) & 0xffffff, 0xffffffu) << "state " << state;
+        }
+    }
+}
+
+// The game's own message boxes only borrow the keyboard: while File > Exit asks its question
+// the game keeps its focus, so only the tick stops and the volley sound goes on; another
+// window taking the keyboard is a loss of focus and freezes the game.
+TEST_F(GameWindowTest, TheExitQuestionIsNotALossOfFocus) {
+    struct Case {
+        const char* name;
+        bool messageBox;
+        bool tankShotWhileAsked;
+    };
+    const Case cases[] = {
+        {"the exit question", true, true},
+        {"another window", false, false},
+    };
+    for (const Case& c : cases) {
+        game().unload();
+        game().show();
+        game().window()->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), game().window()) << c.name;
+        game().tmrTankShot.setTag("1");
+        game().tmrTankShot.setEnabled(true);
+
+        QWidget other;
+        other.setWindowTitle(c.name);
+        auto takeTheKeyboard = [&] {
+            other.show();
+            other.activateWindow();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::activeWindow(), &other) << c.name;
+        };
+        if (c.messageBox) {
+            bool asked = false;
+            MsgBox::setAnswerer([&](const MsgBox::Request&) {
+                asked = true;
+                takeTheKeyboard();
+                EXPECT_FALSE(game().tmrMoves.Enabled()) << c.name;
+                EXPECT_TRUE(game().tmrTankShot.Enabled()) << c.name;
+                other.hide();
+                return MsgBox::Answer::No;
+            });
+            game().mnuExit_Click();
+            EXPECT_TRUE(asked) << c.name;
+            EXPECT_TRUE(game().tmrMoves.Enabled()) << c.name;
+        } else {
+            takeTheKeyboard();
+            EXPECT_FALSE(game().tmrMoves.Enabled()) << c.name;
+        }
+        EXPECT_EQ(game().tmrTankShot.Enabled(), c.tankShotWhileAsked) << c.name;
+        other.hide();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(GameWindowTest, DesignValuesComeBackWithANewGameWindow) {

@@ -1,8 +1,12 @@
 #include "tests/game/GameFixture.h"
 
+#include "keyconfig/KeyNames.h"
 #include "keyconfig/frmBSF.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 namespace {
 using KeyConfigTest = GameFixture;
@@ -70,4 +74,38 @@ TEST_F(KeyConfigTest, OkUnderThePauseMenuRunsTheTickUnderIt) {
     EXPECT_TRUE(game().tmrMoves.Enabled());
     EXPECT_TRUE(game().lblPause.Visible);
     EXPECT_TRUE(game().tmrPause.Enabled());
+}
+
+// Every list shows the same 54 names, always: Enter after a typed text adds nothing to it.
+TEST_F(KeyConfigTest, TypedTextNeverJoinsTheList) {
+    game().mnuButtonConfig_Click();
+    for (const int index : {10, 11}) {
+        QComboBox* box = keys().combo(index);
+        ASSERT_TRUE(box->isEditable()) << index;
+        box->lineEdit()->setText("foo");
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box->lineEdit(), &enter);
+        EXPECT_EQ(box->currentText(), "foo") << index;
+    }
+    for (int i = 0; i < frmBSF::ButtonCount; ++i) {
+        ASSERT_EQ(keys().combo(i)->count(), 54) << i;
+        for (int row = 0; row < 54; ++row)
+            EXPECT_EQ(keys().combo(i)->itemText(row), KeyNameTable[size_t(row)].name) << i;
+    }
+}
+
+// The note over the lists is centred and wrapped by design, so it stays so at every load.
+TEST_F(KeyConfigTest, TheNoteIsCentredAtEveryLoad) {
+    for (int round = 0; round < 2; ++round) {
+        keys().unload();
+        keys().show();
+        const Label* note = nullptr;
+        for (const Label* label : keys().labels())
+            if (label->Name == "LabelInfo")
+                note = label;
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->Alignment, Qt::AlignHCenter);
+        EXPECT_EQ(note->Box, QRect(32, 8, 473, 33));
+        EXPECT_FALSE(note->AutoSize);
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/AppFolder.h"
 #include "screens/TrackTitles.h"
 #include "screens/frmAbout.h"
+#include "screens/frmLoad.h"
 #include "screens/frmOptions.h"
 
 #include <QFile>
@@ -85,4 +86,28 @@ TEST_F(DialogsTest, ResetWritesTheDefaultTableEachTime) {
     QFile::remove(path);
     frmOptions::instance().cmdReset_Click();
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// The credits box and the load/save dialog open where the desktop places new windows; the
+// other dialogs open centred.
+TEST_F(DialogsTest, OnlyTheCreditsAndTheLoadSaveDialogAreLeftToTheDesktop) {
+    QFile(AppFolder::file("scvsf.txt")).open(QIODevice::WriteOnly);
+    struct Case {
+        const char* name;
+        Form& form;
+        bool centred;
+    };
+    const Case cases[] = {
+        {"credits", frmAbout::instance(), false},
+        {"load/save", frmLoad::instance(), false},
+        {"options", frmOptions::instance(), true},
+        {"game", game(), true},
+    };
+    for (const Case& c : cases) {
+        c.form.unload();
+        c.form.show();
+        ASSERT_NE(c.form.window(), nullptr) << c.name;
+        // A window the program never moved is placed by the desktop.
+        EXPECT_EQ(c.form.window()->testAttribute(Qt::WA_Moved), c.centred) << c.name;
+    }
 }

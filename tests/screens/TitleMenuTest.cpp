@@ -93,6 +93,22 @@ TEST_F(TitleMenuTest, KeysActOnlyWhileInFrontExceptF1) {
     EXPECT_FALSE(title().maximised());
 }
 
+// F1 reads the state the window really has, also one its frame gave it: state 0 becomes 2,
+// any other state 0.
+TEST_F(TitleMenuTest, F1TogglesFromTheWindowsRealState) {
+    openTitle();
+    const std::pair<Qt::WindowState, int> cases[] = {
+        {Qt::WindowNoState, 2},
+        {Qt::WindowMaximized, 0},
+        {Qt::WindowMinimized, 0},
+    };
+    for (const auto& [byTheFrame, after] : cases) {
+        title().window()->setWindowState(byTheFrame);
+        pressOnTitle(vk::F1);
+        EXPECT_EQ(title().WindowState(), after) << "from " << int(byTheFrame);
+    }
+}
+
 // Down and Up move the selection one item a tick, round in both directions, with the menu
 // sound on each step; both held together move nothing.
 TEST_F(TitleMenuTest, SelectionMovesAndWraps) {

@@ -1,4 +1,6 @@
+#include "forms/GameStyle.h"
 #include "platform/EmbeddedAssets.h"
+#include "platform/GameFont.h"
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@ int main(int argc, char* argv[]) {
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     registerEmbeddedAssets();
+    registerGameFont();
+    installGameStyle();
     QApplication::setApplicationName(QStringLiteral("Scorchvale"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
