@@ -1,4 +1,9 @@
+#include "forms/Form.h"
 #include "platform/EmbeddedAssets.h"
+#include "platform/Mci.h"
+#include "shell/MediaTable.h"
+#include "state/modSCV.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -10,7 +15,13 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     registerEmbeddedAssets();
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The windows, their media and the sound device go while Qt is still up.
+    Form::destroyAll();
+    releaseAllMedia(modSCV);
+    Mci::instance().shutdown();
     return 0;
 }

@@ -42,6 +42,8 @@ class frmMainForm : public Form {
     Surface image{517, 523};
     Surface pic1{512, 517};
     const Surface& presented() const { return presented_; }
+    // Copies the finished frame into pic1 and stretches pic1 over the whole client area.
+    void presentFrame();
 
   protected:
     void Form_Load() override;
@@ -59,6 +61,5 @@ class frmMainForm : public Form {
     // Runs the selected item; false when the title menu has closed itself.
     bool startSelected();
     void draw();
-    void presentFrame();
     Surface presented_;
 };
