@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/Timer.h"
+#include "platform/FramePresenter.h"
 #include "platform/Surface.h"
 
 #include <QString>
@@ -37,12 +38,11 @@ class frmMainForm : public Form {
     bool KeysEnabled = false;
     int16_t LogoX = 0, LogoY = 0, LogoWidth = 0, LogoHeight = 0;
 
-    // The window's image, composed at design size; pic1 takes the finished frame and the
-    // presented picture is pic1's inner area stretched over the client area.
+    // The window's image, composed at design size; pic1 takes the finished frame, as much of
+    // it as pic1's inner area holds, and the window shows pic1 stretched over the client area.
     Surface image{517, 523};
     Surface pic1{512, 517};
-    const Surface& presented() const { return presented_; }
-    // Copies the finished frame into pic1 and stretches pic1 over the whole client area.
+    // Copies the finished frame into pic1 and has the window show it.
     void presentFrame();
 
   protected:
@@ -61,5 +61,5 @@ class frmMainForm : public Form {
     // Runs the selected item; false when the title menu has closed itself.
     bool startSelected();
     void draw();
-    Surface presented_;
+    FramePresenter presenter_;
 };
