@@ -1,4 +1,5 @@
 #include "platform/MciCommand.h"
+#include "platform/MciPrepared.h"
 #include "platform/MediaLength.h"
 #include "tests/media/AudioFixture.h"
 
@@ -280,4 +281,47 @@ TEST_F(MediaTest, MixerPlaysFilesToTheirEnd) {
     EXPECT_EQ(reply("Status " + mp3 + " mode"), "stopped");
     EXPECT_EQ(reply("Status " + mp3 + " position"), reply("Status " + mp3 + " length"));
     EXPECT_GE(waited.elapsed(), 150);
+}
+
+// A prepared command does what its text does, every time it is sent: also after its device
+// closes and opens again, and after another device opens whose name the text continues with.
+TEST_F(MediaTest, PreparedCommandsActAsTheirTexts) {
+    const QString shortName = write("x.wav", tinyWav(250));
+    const QString longName = write("x.wav to.wav", tinyWav(400));
+    MciPrepared length("Status " + longName + " length");
+    MciPrepared mode("Status " + shortName + " mode");
+    MciPrepared play("Play " + shortName);
+    struct Step {
+        QString open, close; // run as texts before the prepared commands
+        MciResult length, mode, play;
+        QString lengthReply, modeReply;
+    };
+    const std::vector<Step> steps = {
+        {"", "", MciResult::NoDevice, MciResult::NoDevice, MciResult::NoDevice, "", ""},
+        // Only the shorter name is open: the longer text reads as that device with words it
+        // does not take.
+        {shortName, "", MciResult::BadCommand, MciResult::Ok, MciResult::Ok, "", "stopped"},
+        {longName, "", MciResult::Ok, MciResult::Ok, MciResult::Ok, "400", "playing"},
+        {"", shortName, MciResult::Ok, MciResult::NoDevice, MciResult::NoDevice, "400", ""},
+        {shortName, "", MciResult::Ok, MciResult::Ok, MciResult::Ok, "400", "stopped"},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        if (!step.open.isEmpty())
+            Mci::instance().send("Open " + step.open + " wait");
+        if (!step.close.isEmpty())
+            Mci::instance().send("Close " + step.close);
+        for (int again = 0; again < 2; ++again) {
+            QString lengthReply, modeReply;
+            EXPECT_EQ(Mci::instance().send(length, &lengthReply), step.length) << i;
+            EXPECT_EQ(lengthReply, step.lengthReply) << i;
+            EXPECT_EQ(Mci::instance().send(length), Mci::instance().send(length.text())) << i;
+            EXPECT_EQ(Mci::instance().send(mode, &modeReply), step.mode) << i;
+            EXPECT_EQ(modeReply, step.modeReply) << i;
+        }
+        EXPECT_EQ(Mci::instance().send(play), step.play) << i;
+    }
+    // The log holds every text as it was sent.
+    EXPECT_EQ(Mci::instance().log().count(length.text()), 30);
+    EXPECT_EQ(Mci::instance().log().count(play.text()), 5);
 }
