@@ -1,11 +1,17 @@
 #include "platform/MciDevice.h"
 
 #include "platform/MixerVoice.h"
+#include "platform/MusicVoice.h"
 
 MciDevice::MciDevice(MixerOutput* output, QByteArray fileBytes, double lengthMs)
     : length_(lengthMs) {
-    if (output)
+    if (!output)
+        return;
+    // Effects are WAVs; tracks, streamed as they play, are everything else.
+    if (fileBytes.startsWith("RIFF"))
         voice_ = std::make_unique<MixerVoice>(*output, std::move(fileBytes));
+    else
+        voice_ = std::make_unique<MusicVoice>(*output, std::move(fileBytes));
 }
 
 MciDevice::~MciDevice() = default;
@@ -38,7 +44,7 @@ double MciDevice::position(int64_t now) {
 
 void MciDevice::prepare() {
     if (voice_)
-        voice_->decode();
+        voice_->prepare();
 }
 
 void MciDevice::play(double from, double to, int64_t now) {

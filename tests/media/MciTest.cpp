@@ -325,3 +325,44 @@ TEST_F(MediaTest, PreparedCommandsActAsTheirTexts) {
     EXPECT_EQ(Mci::instance().log().count(length.text()), 30);
     EXPECT_EQ(Mci::instance().log().count(play.text()), 5);
 }
+
+// Tracks play on the mixer's one music stream, effects beside them: a track that starts takes
+// the stream from the one playing, which counts as ended; stopping or closing the one that
+// gave way leaves the stream alone; a stretch of a track ends where it was asked to.
+TEST_F(MediaTest, TracksShareTheMusicStreamBesideTheEffects) {
+    Mci& mci = Mci::instance();
+    mci.setBackend(MciBackend::Automatic);
+    mci.setClock({});
+    ASSERT_TRUE(mci.audible()) << "SDL_AUDIODRIVER=dummy should open";
+    const QString first = write("first.mp3", tinyMp3(40));
+    const QString second = write("second.mp3", tinyMp3(40));
+    const QString effect = write("effect.wav", tinyWav(2000, 22050, 2));
+    for (const QString& file : {first, second, effect})
+        ASSERT_EQ(mci.send("Open " + file + " wait"), MciResult::Ok);
+    const auto mode = [&](const QString& file) { return reply("Status " + file + " mode"); };
+
+    mci.send("Play " + first);
+    mci.send("Play " + effect);
+    EXPECT_EQ(mode(first), "playing");
+    EXPECT_EQ(mode(effect), "playing");
+    mci.send("Play " + second);
+    EXPECT_EQ(mode(second), "playing");
+    EXPECT_EQ(mode(first), "stopped");
+    EXPECT_EQ(mode(effect), "playing");
+    mci.send("Stop " + first);
+    mci.send("Close " + first);
+    EXPECT_EQ(mode(second), "playing");
+    mci.send("Pause " + second);
+    EXPECT_EQ(mode(second), "paused");
+    mci.send("Resume " + second);
+    EXPECT_EQ(mode(second), "playing");
+
+    QElapsedTimer waited;
+    waited.start();
+    mci.send("play " + second + " from 0 to 300");
+    while (mode(second) == "playing" && waited.elapsed() < 10000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(reply("Status " + second + " position"), "300");
+    EXPECT_GE(waited.elapsed(), 250);
+    EXPECT_LT(waited.elapsed(), std::llround(tinyMp3Ms(40)));
+}
