@@ -49,8 +49,12 @@ const StretchPlan& FramePresenter::planFor(const Surface& picture, int width, in
 }
 
 void FramePresenter::paint(QPainter& painter, const Surface& picture, int width, int height) {
-    if (width <= 0 || height <= 0 || picture.isNull())
+    if (width <= 0 || height <= 0)
         return;
+    if (picture.isNull()) {
+        painter.fillRect(0, 0, width, height, Qt::black);
+        return;
+    }
     const StretchPlan& plan = planFor(picture, width, height);
     QPoint offset;
     if (QImage* target = writableTarget(painter, offset)) {

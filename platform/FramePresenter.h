@@ -12,7 +12,8 @@ class QPainter;
 // worked out once for each size of the window.
 class FramePresenter {
   public:
-    // Paints `picture` stretched over the rectangle (0, 0, width, height) of the painter.
+    // Paints `picture` stretched over the rectangle (0, 0, width, height) of the painter;
+    // black while there is no picture yet.
     void paint(QPainter& painter, const Surface& picture, int width, int height);
 
   private:

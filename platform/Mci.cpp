@@ -87,21 +87,37 @@ bool Mci::audible() {
 void Mci::shutdown() {
     devices_.clear();
     devicesChanged();
+    if (opening_.valid())
+        opening_.get();
     output_.reset();
     audioTried_ = false;
+}
+
+namespace {
+std::unique_ptr<MixerOutput> openOutput() {
+    QString error;
+    std::unique_ptr<MixerOutput> output = MixerOutput::open(&error);
+    if (!output)
+        std::fprintf(stderr, "Scorchvale: no sound device (%s); the game plays silently.\n",
+                     qPrintable(error));
+    return output;
+}
+} // namespace
+
+void Mci::openAudioInBackground() {
+    if (audioTried_ || opening_.valid() || backend_ == MciBackend::Silent)
+        return;
+    opening_ = std::async(std::launch::async, openOutput);
 }
 
 void Mci::startAudio() {
     if (audioTried_)
         return;
     audioTried_ = true;
-    if (backend_ == MciBackend::Silent)
-        return;
-    QString error;
-    output_ = MixerOutput::open(&error);
-    if (!output_)
-        std::fprintf(stderr, "Scorchvale: no sound device (%s); the game plays silently.\n",
-                     qPrintable(error));
+    if (opening_.valid())
+        output_ = opening_.get();
+    else if (backend_ != MciBackend::Silent)
+        output_ = openOutput();
 }
 
 int Mci::find(const QString& name) const {

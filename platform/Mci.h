@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,9 @@ class Mci {
 
     // Chooses where devices sound from the next open on; closes every open device first.
     void setBackend(MciBackend backend);
+    // Starts opening the sound device on a thread of its own, so that the program goes on
+    // starting meanwhile; the first command that needs the device waits for it.
+    void openAudioInBackground();
     // Whether the open devices sound through the mixer (else they are silent). Opens the
     // audio device when nothing has tried yet.
     bool audible();
@@ -90,6 +94,7 @@ class Mci {
     uint64_t devicesVersion_ = 1; // changes whenever a device opens or closes
     MciBackend backend_ = MciBackend::Automatic;
     bool audioTried_ = false;
+    std::future<std::unique_ptr<MixerOutput>> opening_; // the device, while it opens
     std::unique_ptr<MixerOutput> output_;
     Clock clock_;
 };

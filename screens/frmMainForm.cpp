@@ -233,6 +233,8 @@ bool frmMainForm::startSelected() {
 void frmMainForm::draw() {
     const auto& s = modSCV;
     auto& pics = frmPics::instance();
+    if (image.isNull())
+        image = Surface(517, 523);
     image.clear();
 
     const Surface& sky = pics.pic(QStringLiteral("imgBG1"));
@@ -260,6 +262,8 @@ void frmMainForm::draw() {
 }
 
 void frmMainForm::presentFrame() {
+    if (pic1.isNull())
+        pic1 = Surface(512, 517);
     pic1.blit(0, 0, pic1.width(), pic1.height(), image, 0, 0, RasterOp::Copy);
     redraw();
 }

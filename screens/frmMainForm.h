@@ -40,8 +40,9 @@ class frmMainForm : public Form {
 
     // The window's image, composed at design size; pic1 takes the finished frame, as much of
     // it as pic1's inner area holds, and the window shows pic1 stretched over the client area.
-    Surface image{517, 523};
-    Surface pic1{512, 517};
+    // Both are made when the first frame is drawn, so the window shows no later for them.
+    Surface image;
+    Surface pic1;
     // Copies the finished frame into pic1 and has the window show it.
     void presentFrame();
 

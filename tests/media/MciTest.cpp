@@ -366,3 +366,19 @@ TEST_F(MediaTest, TracksShareTheMusicStreamBesideTheEffects) {
     EXPECT_GE(waited.elapsed(), 250);
     EXPECT_LT(waited.elapsed(), std::llround(tinyMp3Ms(40)));
 }
+
+// The sound device may start opening before anything is sent; the first open waits for it.
+// The silent backend never opens one.
+TEST_F(MediaTest, SoundDeviceOpensInTheBackground) {
+    Mci& mci = Mci::instance();
+    const QString wav = write("beep.wav", tinyWav(100));
+    mci.openAudioInBackground();
+    EXPECT_FALSE(mci.audible());
+    mci.setBackend(MciBackend::Automatic);
+    mci.openAudioInBackground();
+    mci.openAudioInBackground();
+    ASSERT_EQ(mci.send("Open " + wav + " wait"), MciResult::Ok);
+    EXPECT_TRUE(mci.audible()) << "SDL_AUDIODRIVER=dummy should open";
+    mci.send("Play " + wav);
+    EXPECT_EQ(reply("Status " + wav + " mode"), "playing");
+}

@@ -332,6 +332,11 @@ TEST_F(TitleMenuTest, SceneIsDrawnAndStretchedOverTheWindow) {
 // What the title menu shows is its frame's top-left 512 x 517 pixels stretched
 // nearest-neighbour over the client area, at design size and at large ones.
 TEST_F(TitleMenuTest, ShownSceneIsThePlainStretchAtEverySize) {
+    // Until its first tick has drawn a frame, the window is black.
+    title().show();
+    QImage black(title().clientWidth(), title().clientHeight(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    EXPECT_EQ(paintedClientArea(title()), black);
     openTitle();
     for (const QSize size : {QSize(517, 523), QSize(1280, 1024), QSize(1917, 1081)}) {
         ASSERT_TRUE(sizeClientArea(title(), size)) << size.width() << "x" << size.height();
