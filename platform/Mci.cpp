@@ -4,10 +4,9 @@
 #include "platform/MciDevice.h"
 #include "platform/MciPrepared.h"
 #include "platform/MciRequest.h"
-#include "platform/MediaLength.h"
+#include "platform/MediaFile.h"
 #include "platform/MixerOutput.h"
 
-#include <QFile>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -208,16 +207,11 @@ MciResult Mci::open(const QString& file) {
         return MciResult::CannotOpen;
     if (find(file) >= 0)
         return MciResult::NameTaken;
-    QFile media(file);
-    if (!media.open(QIODevice::ReadOnly))
-        return MciResult::CannotOpen;
-    QByteArray bytes = media.readAll();
-    const std::optional<double> length = mediaLengthMs(bytes);
-    if (!length)
+    std::unique_ptr<MediaFile> media = MediaFile::open(file);
+    if (!media)
         return MciResult::CannotOpen;
     startAudio();
-    devices_.push_back(
-        {file, std::make_unique<MciDevice>(output_.get(), std::move(bytes), *length)});
+    devices_.push_back({file, std::make_unique<MciDevice>(output_.get(), std::move(media))});
     devicesChanged();
     return MciResult::Ok;
 }

@@ -1,17 +1,18 @@
 #include "platform/MciDevice.h"
 
+#include "platform/MediaFile.h"
 #include "platform/MixerVoice.h"
 #include "platform/MusicVoice.h"
 
-MciDevice::MciDevice(MixerOutput* output, QByteArray fileBytes, double lengthMs)
-    : length_(lengthMs) {
+MciDevice::MciDevice(MixerOutput* output, std::unique_ptr<MediaFile> file)
+    : file_(std::move(file)), length_(file_->lengthMs()) {
     if (!output)
         return;
     // Effects are WAVs; tracks, streamed as they play, are everything else.
-    if (fileBytes.startsWith("RIFF"))
-        voice_ = std::make_unique<MixerVoice>(*output, std::move(fileBytes));
+    if (file_->isWav())
+        voice_ = std::make_unique<MixerVoice>(*output, *file_);
     else
-        voice_ = std::make_unique<MusicVoice>(*output, std::move(fileBytes));
+        voice_ = std::make_unique<MusicVoice>(*output, *file_);
 }
 
 MciDevice::~MciDevice() = default;

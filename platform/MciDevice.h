@@ -2,10 +2,10 @@
 
 #include "platform/PlayClock.h"
 
-#include <QByteArray>
 #include <cstdint>
 #include <memory>
 
+class MediaFile;
 class MixerOutput;
 class Voice;
 
@@ -17,8 +17,8 @@ enum class MciMode { Stopped, Playing, Paused };
 // played to its end.
 class MciDevice {
   public:
-    // `output` is null for a silent device. `lengthMs` is the file's playing time.
-    MciDevice(MixerOutput* output, QByteArray fileBytes, double lengthMs);
+    // `output` is null for a silent device.
+    MciDevice(MixerOutput* output, std::unique_ptr<MediaFile> file);
     ~MciDevice();
     MciDevice(const MciDevice&) = delete;
     MciDevice& operator=(const MciDevice&) = delete;
@@ -46,6 +46,7 @@ class MciDevice {
   private:
     // Brings the clock in line with the mixer, which knows best when the sound has ended.
     void settle(int64_t now);
+    std::unique_ptr<MediaFile> file_;
     double length_;
     PlayClock clock_;
     std::unique_ptr<Voice> voice_;

@@ -1,5 +1,6 @@
 #include "platform/MixerVoice.h"
 
+#include "platform/MediaFile.h"
 #include "platform/MixerOutput.h"
 
 #include <SDL_mixer.h>
@@ -10,8 +11,8 @@ void MixerVoice::ChunkFree::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-MixerVoice::MixerVoice(MixerOutput& output, QByteArray fileBytes)
-    : output_(output), channel_(output.takeChannel()), fileBytes_(std::move(fileBytes)) {}
+MixerVoice::MixerVoice(MixerOutput& output, MediaFile& file)
+    : output_(output), channel_(output.takeChannel()), file_(file) {}
 
 MixerVoice::~MixerVoice() {
     output_.release(channel_);
@@ -22,11 +23,11 @@ MixerVoice::~MixerVoice() {
 void MixerVoice::prepare() {
     if (whole_ || undecodable_)
         return;
-    SDL_RWops* source =
-        SDL_RWFromConstMem(fileBytes_.constData(), static_cast<int>(fileBytes_.size()));
+    const QByteArray bytes = file_.bytes();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     whole_.reset(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
     // The file's bytes are not needed once decoded, nor when they never will be.
-    fileBytes_ = QByteArray();
+    file_.forget();
     undecodable_ = !whole_;
 }
 

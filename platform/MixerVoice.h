@@ -2,10 +2,10 @@
 
 #include "platform/Voice.h"
 
-#include <QByteArray>
 #include <cstdint>
 #include <memory>
 
+class MediaFile;
 class MixerOutput;
 struct Mix_Chunk;
 
@@ -13,7 +13,7 @@ struct Mix_Chunk;
 // is decoded the first time it plays, which for a WAV is quick.
 class MixerVoice : public Voice {
   public:
-    MixerVoice(MixerOutput& output, QByteArray fileBytes);
+    MixerVoice(MixerOutput& output, MediaFile& file);
     ~MixerVoice() override;
     MixerVoice(const MixerVoice&) = delete;
     MixerVoice& operator=(const MixerVoice&) = delete;
@@ -34,7 +34,7 @@ class MixerVoice : public Voice {
     using Chunk = std::unique_ptr<Mix_Chunk, ChunkFree>;
     MixerOutput& output_;
     int channel_;
-    QByteArray fileBytes_;
+    MediaFile& file_;
     Chunk whole_;   // the decoded file
     Chunk stretch_; // a view into whole_ for the stretch being played
     uint32_t stretchFrom_ = 0, stretchTo_ = 0;

@@ -2,19 +2,19 @@
 
 #include "platform/Voice.h"
 
-#include <QByteArray>
 #include <memory>
 
+class MediaFile;
 class MixerOutput;
 struct _Mix_Music;
 
-// A track (an MP3) on the mixer's music stream, which decodes it bit by bit as it plays:
-// starting a track costs next to nothing, however long it is. The mixer has one music
+// A track (an MP3) on the mixer's music stream, which reads and decodes the file bit by bit
+// as it plays: starting a track costs next to nothing, however long it is. The mixer has one music
 // stream, so a track that starts playing takes it over from any other, which then counts as
 // ended. The game never plays two tracks at once.
 class MusicVoice : public Voice {
   public:
-    MusicVoice(MixerOutput& output, QByteArray fileBytes);
+    MusicVoice(MixerOutput& output, MediaFile& file);
     ~MusicVoice() override;
     MusicVoice(const MusicVoice&) = delete;
     MusicVoice& operator=(const MusicVoice&) = delete;
@@ -36,7 +36,7 @@ class MusicVoice : public Voice {
     };
     bool onStream() const;
     MixerOutput& output_;
-    QByteArray fileBytes_; // read by the stream as it plays
+    MediaFile& file_; // read by the stream as it plays
     std::unique_ptr<_Mix_Music, MusicFree> music_;
     bool unplayable_ = false;
     int volume_ = 128;

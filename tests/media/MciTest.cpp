@@ -1,5 +1,6 @@
 #include "platform/MciCommand.h"
 #include "platform/MciPrepared.h"
+#include "platform/MediaFile.h"
 #include "platform/MediaLength.h"
 #include "tests/media/AudioFixture.h"
 
@@ -381,4 +382,81 @@ TEST_F(MediaTest, SoundDeviceOpensInTheBackground) {
     EXPECT_TRUE(mci.audible()) << "SDL_AUDIODRIVER=dummy should open";
     mci.send("Play " + wav);
     EXPECT_EQ(reply("Status " + wav + " mode"), "playing");
+}
+
+// A file's playing time comes from its first bytes when the headers tell it, and equals what
+// the whole file tells; when they do not, the whole file is read.
+TEST(MediaLengthTest, LengthsFromTheStartOfAFile) {
+    // An encoder information frame recording `frames` frames and `bytes` bytes, the encoder's
+    // delay and padding, then the sound frames.
+    const auto withInfo = [](int frames, int bytes, int delay, int padding) {
+        QByteArray info =
+            mp3FrameHeader() + QByteArray(17, '\0') + "Info" + QByteArray::fromHex("00000003");
+        for (int value : {frames, bytes})
+            for (int shift : {24, 16, 8, 0})
+                info.append(static_cast<char>(value >> shift & 0xFF));
+        info.append("LAME3.100");
+        info.append(QByteArray(12, '\0'));
+        info.append(static_cast<char>(delay >> 4));
+        info.append(static_cast<char>((delay & 0x0F) << 4 | padding >> 8));
+        info.append(static_cast<char>(padding & 0xFF));
+        info.append(QByteArray(Mp3FrameBytes - info.size(), '\0'));
+        return info + tinyMp3(frames);
+    };
+    const int wholeMp3 = Mp3FrameBytes * 41;
+    QByteArray farData = tinyWav(300);
+    farData.insert(12, QByteArray("junk") + QByteArray::fromHex("00500000") + QByteArray(20480, 0));
+    struct Case {
+        const char* name;
+        QByteArray file;
+        qint64 fileSize;
+        std::optional<double> fromHead;
+    };
+    const std::vector<Case> cases = {
+        {"wav", tinyWav(250), tinyWav(250).size(), 250.0},
+        {"wav cut short", tinyWav(250).left(1000), 1000, (1000 - 44) * 1000.0 / 16000},
+        {"wav data beyond the head", farData.left(16384), farData.size(), std::nullopt},
+        {"mp3 with its frame count", withInfo(40, wholeMp3, 576, 1000), wholeMp3,
+         (40 * 1152 - 1576) * 1000.0 / 44100},
+        {"mp3 shorter than it says", withInfo(40, wholeMp3, 0, 0), wholeMp3 - 1, std::nullopt},
+        {"mp3 without information frame", tinyMp3(40), tinyMp3(40).size(), std::nullopt},
+        {"text", QByteArray("hello, this is no sound"), 23, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QByteArray head = c.file.left(16384);
+        const std::optional<double> ms = mediaLengthFromHeadMs(head, c.fileSize);
+        ASSERT_EQ(ms.has_value(), c.fromHead.has_value()) << c.name;
+        if (ms) {
+            EXPECT_NEAR(*ms, *c.fromHead, 0.5) << c.name;
+            if (c.file.size() == c.fileSize)
+                EXPECT_NEAR(*ms, *mediaLengthMs(c.file), 0.5) << c.name;
+        }
+    }
+}
+
+// Opened as a device, a file has the same playing time whether its headers tell it or the
+// whole file must; a file that is no sound does not open.
+TEST_F(MediaTest, OpenFilesHaveTheirPlayingTime) {
+    QByteArray farData = tinyWav(300);
+    farData.insert(12, QByteArray("junk") + QByteArray::fromHex("00500000") + QByteArray(20480, 0));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::optional<double> ms;
+    };
+    const std::vector<Case> cases = {
+        {"short.wav", tinyWav(250), 250.0},
+        {"far.wav", farData, 300.0},
+        {"walked.mp3", tinyMp3(40), tinyMp3Ms(40)},
+        {"noise.mp3", QByteArray(40000, 'x'), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<MediaFile> media = MediaFile::open(write(c.name, c.bytes));
+        ASSERT_EQ(media != nullptr, c.ms.has_value()) << c.name;
+        if (media) {
+            EXPECT_NEAR(media->lengthMs(), *c.ms, 0.5) << c.name;
+            EXPECT_EQ(media->bytes(), c.bytes) << c.name;
+        }
+    }
+    EXPECT_FALSE(MediaFile::open(appFolder() + "/missing.wav"));
 }
