@@ -47,24 +47,32 @@ std::vector<Run> runsOf(const int* columns, int width) {
     return runs;
 }
 
-// A target row that repeats each source pixel over several target pixels is built run by run,
-// four pixels at a time from each run's start: a block that reaches past its run is covered
-// by the next run. Near the row's end the pixels are written one by one, so nothing beyond the
-// row is touched.
+// A target row that repeats each source pixel over several target pixels is built run by run:
+// each run's pixel is written over `Blocks` blocks of four from the run's start, which reach
+// at least as far as the longest run, and what a run writes past its end the next run covers.
+// Near the row's end the pixels are written one by one, so nothing beyond the row is touched.
+template <int Blocks>
 void buildRowByRuns(uint32_t* out, const uint32_t* in, const std::vector<Run>& runs, int width) {
+    constexpr int reach = 4 * Blocks;
     int x = 0;
     for (const Run& run : runs) {
         const uint32_t pixel = in[run.column] | 0xff000000u;
-        if (x + run.length + 3 <= width) {
+        if (x + reach <= width) {
             const uint32_t block[4] = {pixel, pixel, pixel, pixel};
-            for (int k = 0; k < run.length; k += 4)
-                std::memcpy(out + x + k, block, sizeof block);
+            for (int b = 0; b < Blocks; ++b)
+                std::memcpy(out + x + 4 * b, block, sizeof block);
         } else {
             for (int k = 0; k < run.length; ++k)
                 out[x + k] = pixel;
         }
         x += run.length;
     }
+}
+
+// Builds a target row pixel by pixel from its source columns.
+void buildRowByColumns(uint32_t* out, const uint32_t* in, const int* columns, int width) {
+    for (int x = 0; x < width; ++x)
+        out[x] = in[columns[x]] | 0xff000000u;
 }
 
 // The first and last positions of `indices` whose value plus `offset` lies in 0 .. limit - 1
@@ -96,7 +104,21 @@ void StretchPlan::run(const QImage& source, QPoint from, QImage& target, QPoint 
     const int* columns = columns_.data() + (area.left() - to.x());
     const int width = area.width();
     const std::vector<Run> runs = runsOf(columns, width);
+    int longest = 0;
+    for (const Run& run : runs)
+        longest = std::max(longest, run.length);
+    // Runs pay where a source pixel covers two target pixels or more on average.
     const bool byRuns = width >= 2 * static_cast<int>(runs.size());
+    const auto buildRow = [&](uint32_t* out, const uint32_t* in) {
+        if (!byRuns || longest > 16)
+            buildRowByColumns(out, in, columns, width);
+        else if (longest <= 4)
+            buildRowByRuns<1>(out, in, runs, width);
+        else if (longest <= 8)
+            buildRowByRuns<2>(out, in, runs, width);
+        else
+            buildRowByRuns<4>(out, in, runs, width);
+    };
     uchar* const targetBits = target.bits();
     const qsizetype targetStride = target.bytesPerLine();
     const uchar* const sourceBits = source.constBits();
@@ -114,12 +136,7 @@ void StretchPlan::run(const QImage& source, QPoint from, QImage& target, QPoint 
         const auto* in =
             reinterpret_cast<const uint32_t*>(sourceBits + (from.y() + sourceRow) * sourceStride) +
             from.x();
-        if (byRuns) {
-            buildRowByRuns(out, in, runs, width);
-        } else {
-            for (int x = 0; x < width; ++x)
-                out[x] = in[columns[x]] | 0xff000000u;
-        }
+        buildRow(out, in);
         builtRow = sourceRow;
     }
 }
