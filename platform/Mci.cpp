@@ -106,7 +106,11 @@ std::unique_ptr<MixerOutput> openOutput() {
 void Mci::openAudioInBackground() {
     if (audioTried_ || opening_.valid() || backend_ == MciBackend::Silent)
         return;
-    opening_ = std::async(std::launch::async, openOutput);
+    opening_ = std::async(std::launch::async, [] {
+        std::unique_ptr<MixerOutput> output = openOutput();
+        MixerOutput::leaveThread();
+        return output;
+    });
 }
 
 void Mci::startAudio() {

@@ -36,6 +36,10 @@ std::unique_ptr<MixerOutput> MixerOutput::open(QString* error) {
     return std::unique_ptr<MixerOutput>(new MixerOutput(frequency, bytesPerFrame));
 }
 
+void MixerOutput::leaveThread() {
+    SDL_TLSCleanup();
+}
+
 MixerOutput::MixerOutput(int frequency, int bytesPerFrame)
     : frequency_(frequency), bytesPerFrame_(bytesPerFrame) {}
 

@@ -13,6 +13,9 @@ class MixerOutput {
   public:
     // Opens the audio device; nothing when there is none (the reason in `error`).
     static std::unique_ptr<MixerOutput> open(QString* error);
+    // Lets go what the sound library keeps for the calling thread: a thread of the program's
+    // own that opened the device calls it before it ends.
+    static void leaveThread();
     ~MixerOutput();
     MixerOutput(const MixerOutput&) = delete;
     MixerOutput& operator=(const MixerOutput&) = delete;
