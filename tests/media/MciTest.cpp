@@ -428,8 +428,9 @@ TEST(MediaLengthTest, LengthsFromTheStartOfAFile) {
         ASSERT_EQ(ms.has_value(), c.fromHead.has_value()) << c.name;
         if (ms) {
             EXPECT_NEAR(*ms, *c.fromHead, 0.5) << c.name;
-            if (c.file.size() == c.fileSize)
+            if (c.file.size() == c.fileSize) {
                 EXPECT_NEAR(*ms, *mediaLengthMs(c.file), 0.5) << c.name;
+            }
         }
     }
 }
