@@ -88,11 +88,15 @@ void Mci::shutdown() {
     devicesChanged();
     if (opening_.valid())
         opening_.get();
+    if (openingThread_.joinable())
+        openingThread_.join();
     output_.reset();
     audioTried_ = false;
 }
 
 namespace {
+// Opens the sound device, or tells why there is none. When there is none, the sound library
+// still has to be let go with MixerOutput::giveUp().
 std::unique_ptr<MixerOutput> openOutput() {
     QString error;
     std::unique_ptr<MixerOutput> output = MixerOutput::open(&error);
@@ -106,10 +110,16 @@ std::unique_ptr<MixerOutput> openOutput() {
 void Mci::openAudioInBackground() {
     if (audioTried_ || opening_.valid() || backend_ == MciBackend::Silent)
         return;
-    opening_ = std::async(std::launch::async, [] {
+    std::promise<std::unique_ptr<MixerOutput>> opened;
+    opening_ = opened.get_future();
+    openingThread_ = std::thread([opened = std::move(opened)]() mutable {
         std::unique_ptr<MixerOutput> output = openOutput();
+        const bool none = !output;
+        opened.set_value(std::move(output));
+        // Letting the library go takes a while; the program has its answer already.
+        if (none)
+            MixerOutput::giveUp();
         MixerOutput::leaveThread();
-        return output;
     });
 }
 
@@ -117,10 +127,13 @@ void Mci::startAudio() {
     if (audioTried_)
         return;
     audioTried_ = true;
-    if (opening_.valid())
+    if (opening_.valid()) {
         output_ = opening_.get();
-    else if (backend_ != MciBackend::Silent)
+    } else if (backend_ != MciBackend::Silent) {
         output_ = openOutput();
+        if (!output_)
+            MixerOutput::giveUp();
+    }
 }
 
 int Mci::find(const QString& name) const {

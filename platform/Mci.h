@@ -7,6 +7,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
 class MciDevice;
@@ -95,6 +96,7 @@ class Mci {
     MciBackend backend_ = MciBackend::Automatic;
     bool audioTried_ = false;
     std::future<std::unique_ptr<MixerOutput>> opening_; // the device, while it opens
+    std::thread openingThread_;
     std::unique_ptr<MixerOutput> output_;
     Clock clock_;
 };

@@ -11,8 +11,12 @@ class MusicVoice;
 // one music stream.
 class MixerOutput {
   public:
-    // Opens the audio device; nothing when there is none (the reason in `error`).
+    // Opens the audio device; nothing when there is none (the reason in `error`), and then
+    // giveUp() lets the sound library go.
     static std::unique_ptr<MixerOutput> open(QString* error);
+    // After an open that found no device: shuts the sound library down, which waits for its
+    // watch on the devices to notice, a tenth of a second at most.
+    static void giveUp();
     // Lets go what the sound library keeps for the calling thread: a thread of the program's
     // own that opened the device calls it before it ends.
     static void leaveThread();
