@@ -1,5 +1,10 @@
+#include "forms/Form.h"
 #include "platform/EmbeddedAssets.h"
 #include "platform/GameFont.h"
+#include "platform/Mci.h"
+#include "shell/MediaTable.h"
+#include "state/modSCV.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
@@ -12,7 +17,13 @@ int main(int argc, char* argv[]) {
     registerEmbeddedAssets();
     registerGameFont();
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The windows, their media and the sound device go while Qt is still up.
+    Form::destroyAll();
+    releaseAllMedia(modSCV);
+    Mci::instance().shutdown();
     return 0;
 }

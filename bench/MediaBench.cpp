@@ -1,3 +1,4 @@
+#include "bench/BenchGame.h"
 #include "forms/Form.h"
 #include "platform/Mci.h"
 #include "platform/Resources.h"
@@ -8,47 +9,38 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+// The media player on SDL's dummy sound driver: writing the media out, opening them, the
+// first play of a file and the commands the game sends while it plays.
 namespace {
-bool mediaEmbedded() {
-    for (const MediaEntry& entry : MediaTable())
-        if (!Resources::read(entry.resource, QStringLiteral("CUSTOM")))
-            return false;
-    return true;
-}
-
-// Writes the 19 media into `folder` and points the shared paths at them.
-void extractInto(const QString& folder) {
-    ff& start = FormRegistry::get<ff>();
-    for (const MediaEntry& entry : MediaTable()) {
-        entry.path(modSCV) = folder + '/' + QLatin1String(entry.file);
-        start.ResToFile(entry.path(modSCV), entry.resource, QStringLiteral("CUSTOM"), true);
-    }
-}
-
 // The first run: every embedded medium written out as a file.
 void BM_FirstRunExtraction(benchmark::State& state) {
-    if (!mediaEmbedded()) {
-        state.SkipWithError("the media are not in assets/media yet");
-        return;
-    }
     QTemporaryDir folder;
+    ff& start = FormRegistry::get<ff>();
     int64_t bytes = 0;
-    for (const MediaEntry& entry : MediaTable())
-        bytes += Resources::read(entry.resource, QStringLiteral("CUSTOM"))->size();
+    for (const MediaEntry& entry : MediaTable()) {
+        const std::optional<QByteArray> data =
+            Resources::read(entry.resource, QStringLiteral("CUSTOM"));
+        if (!data) {
+            state.SkipWithError("the media are not in assets/media yet");
+            return;
+        }
+        bytes += data->size();
+    }
     for (auto _ : state)
-        extractInto(folder.path());
+        for (const MediaEntry& entry : MediaTable())
+            start.ResToFile(folder.path() + '/' + QLatin1String(entry.file), entry.resource,
+                            QStringLiteral("CUSTOM"), true);
     state.SetBytesProcessed(state.iterations() * bytes);
 }
 BENCHMARK(BM_FirstRunExtraction)->Unit(benchmark::kMillisecond);
 
-// A new game opens ten tracks and six effects (on SDL's dummy driver here).
+// A new game opens ten tracks and six effects.
 void BM_OpenNewGameMedia(benchmark::State& state) {
-    if (!mediaEmbedded()) {
+    modSCV = SharedState{};
+    if (!useGameMedia()) {
         state.SkipWithError("the media are not in assets/media yet");
         return;
     }
-    QTemporaryDir folder;
-    extractInto(folder.path());
     SharedState& s = modSCV;
     std::vector<std::pair<Sound*, QString>> opened;
     for (std::size_t i = 0; i < s.SndBgm.size(); ++i)
@@ -72,15 +64,14 @@ void BM_OpenNewGameMedia(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenNewGameMedia)->Unit(benchmark::kMillisecond);
 
-// The first play of a file decodes it: a track (bgm6.mp3, the game's first) and an effect
-// (ex.wav).
+// The first play of a file, which the mixer decodes: a track (bgm6.mp3, the game's first)
+// and an effect (ex.wav). The time is what the caller waits for.
 void BM_FirstPlay(benchmark::State& state) {
-    if (!mediaEmbedded()) {
+    modSCV = SharedState{};
+    if (!useGameMedia()) {
         state.SkipWithError("the media are not in assets/media yet");
         return;
     }
-    QTemporaryDir folder;
-    extractInto(folder.path());
     const QString path = state.range(0) == 0 ? modSCV.PathBgm[5] : modSCV.PathExplosion;
     Sound sound;
     for (auto _ : state) {
@@ -95,4 +86,37 @@ void BM_FirstPlay(benchmark::State& state) {
     Mci::instance().shutdown();
 }
 BENCHMARK(BM_FirstPlay)->ArgName("effect")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// An effect played again and again, as the enemy's shots play it, and the music keeper's
+// status query.
+void BM_SoundPlay(benchmark::State& state) {
+    modSCV = SharedState{};
+    if (!useGameMedia()) {
+        state.SkipWithError("the media are not in assets/media yet");
+        return;
+    }
+    Sound& shot = modSCV.SndEnemyShot;
+    shot.FileOpen(modSCV.PathEnemyShot);
+    shot.SoundPlay();
+    for (auto _ : state)
+        shot.SoundPlay();
+    shot.FileClose();
+    Mci::instance().shutdown();
+}
+BENCHMARK(BM_SoundPlay);
+
+void BM_SoundStatus(benchmark::State& state) {
+    modSCV = SharedState{};
+    if (!useGameMedia()) {
+        state.SkipWithError("the media are not in assets/media yet");
+        return;
+    }
+    Sound& track = modSCV.SndBgm[5];
+    track.FileOpen(modSCV.PathBgm[5]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(track.Status());
+    track.FileClose();
+    Mci::instance().shutdown();
+}
+BENCHMARK(BM_SoundStatus);
 } // namespace

@@ -1,8 +1,11 @@
 #include "platform/Surface.h"
 
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <vector>
 
-// Blits and the stretch on frames of the game's sizes.
+// Blits and the stretch on frames of the game's sizes, and the yardstick they are read
+// against: one plain copy of a full-HD frame.
 namespace {
 void reportPixels(benchmark::State& state, long long pixelsPerOp) {
     state.counters["ns_per_op"] =
@@ -13,7 +16,18 @@ void reportPixels(benchmark::State& state, long long pixelsPerOp) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BlitSprite(benchmark::State& state) {
+void BM_Memcpy1080p(benchmark::State& state) {
+    constexpr size_t bytes = size_t{1920} * 1080 * 4;
+    std::vector<unsigned char> from(bytes, 1), to(bytes, 2);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_Memcpy1080p);
+
+void BM_BlitSprite(benchmark::State& state) {
     const auto op = static_cast<RasterOp>(state.range(0));
     Surface frame(324, 359);
     Surface sprite(33, 42, Qt::yellow);
@@ -23,9 +37,9 @@ void BlitSprite(benchmark::State& state) {
     }
     reportPixels(state, 33 * 42);
 }
-BENCHMARK(BlitSprite)->Arg(0)->Arg(1)->Arg(2)->ArgName("op");
+BENCHMARK(BM_BlitSprite)->Arg(0)->Arg(1)->Arg(2)->ArgName("op");
 
-void BlitBackground(benchmark::State& state) {
+void BM_BlitBackground(benchmark::State& state) {
     Surface frame(324, 359);
     Surface stars(484, 214, Qt::darkBlue);
     for (auto _ : state) {
@@ -34,9 +48,9 @@ void BlitBackground(benchmark::State& state) {
     }
     reportPixels(state, 242 * 214);
 }
-BENCHMARK(BlitBackground);
+BENCHMARK(BM_BlitBackground);
 
-void StretchFrameToFullHd(benchmark::State& state) {
+void BM_StretchFrameToFullHd(benchmark::State& state) {
     Surface frame(324, 359, Qt::darkGreen);
     Surface screen(1920, 1080);
     for (auto _ : state) {
@@ -45,5 +59,5 @@ void StretchFrameToFullHd(benchmark::State& state) {
     }
     reportPixels(state, 1920LL * 1080);
 }
-BENCHMARK(StretchFrameToFullHd);
+BENCHMARK(BM_StretchFrameToFullHd);
 } // namespace

@@ -1,37 +1,30 @@
+#include "bench/BenchGame.h"
 #include "forms/Form.h"
+#include "game/Backdrop.h"
+#include "game/BigTank.h"
+#include "game/Collisions.h"
 #include "game/EnemyTanks.h"
+#include "game/Player.h"
+#include "game/PlayerShot.h"
 #include "game/frmScorchvale.h"
-#include "platform/Foreground.h"
 #include "platform/KeyState.h"
-#include "platform/Random.h"
 #include "platform/VirtualKeys.h"
+#include "screens/frmMainForm.h"
+#include "shell/MediaTable.h"
 #include "shop/frmUpgrades.h"
-#include "state/DefaultKeys.h"
 #include "state/modSCV.h"
 
-#include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <random>
 
-// One whole game tick (rules, composing and presenting the frame) in the situations that cost
-// the most: a full wave with all its shots, a level whose tables have grown long, a frame
-// stretched over a full-HD screen, and a game that has run for a long time. Each figure is
-// also given as the share of the 50 ms a tick may take ("of_tick": 4m is 0.4 %).
+// The game tick in the situations that cost the most (a full wave with all its shots, a level
+// whose tables have grown long, a frame stretched over a full-HD screen, a game that has run
+// for a long time), and the presentation of a frame. The game's media are open from the real
+// files, on SDL's dummy sound driver, as the game opens them. Each figure is also given as the
+// share of the 50 ms a tick may take ("of_tick": 4m is 0.4 %).
 namespace {
-frmScorchvale& newGame() {
-    Form::destroyAll();
-    modSCV = SharedState{};
-    auto& s = modSCV;
-    KeyState::instance().releaseAll();
-    Random::setSource({});
-    Random::restart();
-    setDefaultKeyBindings(s);
-    auto& game = frmScorchvale::instance();
-    game.show();
-    Foreground::setOverride(game.window());
-    return game;
-}
-
 // Level 13: seven tanks a side, fully entered, each with its shot in flight (or each ready to
 // fire), behind `gone` slots per side of tanks destroyed earlier in the level; a volley
 // climbing.
@@ -73,74 +66,135 @@ void reportBudget(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Runs the tick again and again from the same starting point.
-void tickFrom(benchmark::State& state, frmScorchvale& game, int tickCycle) {
-    const SharedState start = modSCV;
+// The rules of the tick, in the tick's order, up to the scrolling of the backdrop: everything
+// before the frame is drawn.
+void tickRules(frmScorchvale& game) {
+    game.statusLine();
+    game.advanceCounters();
+    if (game.gameOver())
+        return;
+    game.armKeysAndWrapCycle();
+    EnemyTanks::fire();
+    Collisions::extraLife();
+    Player::blinkCount();
+    game.wrapEnemyFrame();
+    BigTank::volleyFlight();
+    game.wrapVolleyCounters();
+    Collisions::hitTests();
+    EnemyTanks::entry();
+    BigTank::volleyStart(game);
+    BigTank::volleyEnd(game);
+    BigTank::flashCount();
+    game.wrapFrames();
+    Player::input(game);
+    PlayerShot::flight();
+    PlayerShot::hitBigTank(game);
+    EnemyTanks::spawn();
+    Backdrop::scroll(game);
+}
+
+// Runs `step` again and again from the same starting point. The step runs once first, as it
+// has in a game that has been playing: the sounds it plays are decoded and their command texts
+// known to the command interface, and the starting point keeps them so.
+template <class Step>
+void repeatFrom(benchmark::State& state, frmScorchvale& game, int tickCycle, Step step) {
+    SharedState start = modSCV;
     const auto earth = game.EarthTileX, stars = game.StarsTileX;
-    for (auto _ : state) {
-        state.PauseTiming();
+    const auto restart = [&] {
         modSCV = start;
         modSCV.TickCycle = static_cast<int16_t>(tickCycle);
         game.EarthTileX = earth;
         game.StarsTileX = stars;
+    };
+    restart();
+    step();
+    for (const MediaEntry& entry : MediaTable())
+        entry.sound(start) = entry.sound(modSCV);
+    for (auto _ : state) {
+        state.PauseTiming();
+        restart();
         state.ResumeTiming();
-        game.tmrMoves.fire();
+        step();
     }
     reportBudget(state);
 }
 
-// Arg 0: an ordinary tick, every shot flying; arg 1: the tick of the enemy firing, in which all
-// fourteen tanks fire in turn, each pass walking the tables again.
-void TickFullWave(benchmark::State& state) {
+void tickFrom(benchmark::State& state, frmScorchvale& game, int tickCycle) {
+    repeatFrom(state, game, tickCycle, [&] { game.tmrMoves.fire(); });
+}
+
+// The rules of the tick in which all fourteen tanks fire, each shot with its sound.
+void BM_TickFiringFullWave(benchmark::State& state) {
+    auto& game = newGame();
+    fullField(0, false);
+    repeatFrom(state, game, 19, [&] { tickRules(game); });
+}
+BENCHMARK(BM_TickFiringFullWave);
+
+// The whole tick, drawing and presenting included. Arg 0: an ordinary tick, every shot
+// flying; arg 1: the tick of the enemy firing.
+void BM_TickFullWave(benchmark::State& state) {
     auto& game = newGame();
     const bool firing = state.range(0) == 1;
     fullField(0, !firing);
     tickFrom(state, game, firing ? 19 : 5);
 }
-BENCHMARK(TickFullWave)->Arg(0)->Arg(1)->ArgName("firing");
+BENCHMARK(BM_TickFullWave)->Arg(0)->Arg(1)->ArgName("firing");
 
-void TickTables2000(benchmark::State& state) {
+void BM_TickTables2000(benchmark::State& state) {
     auto& game = newGame();
     const bool firing = state.range(0) == 1;
     fullField(2000 - 7, !firing);
     tickFrom(state, game, firing ? 19 : 5);
 }
-BENCHMARK(TickTables2000)->Arg(0)->Arg(1)->ArgName("firing");
+BENCHMARK(BM_TickTables2000)->Arg(0)->Arg(1)->ArgName("firing");
 
-bool stretchTo(frmScorchvale& game, int width, int height) {
-    QWidget* window = game.window();
-    const int extra = window->height() - game.clientHeight();
-    window->resize(width, height + extra);
-    QApplication::processEvents();
-    return game.clientWidth() == width && game.clientHeight() == height;
-}
-
-void PresentFullHd(benchmark::State& state) {
-    auto& game = newGame();
-    if (!stretchTo(game, 1920, 1080)) {
+// Presenting a finished frame over a full-HD client area, up to the pixels the window's paint
+// leaves in an image of the screen's format; composing the frame is not counted.
+template <class Window> void presentFullHd(benchmark::State& state, Window& window) {
+    if (!sizeClientArea(window, 1920, 1080)) {
         state.SkipWithError("the window could not be sized to 1920 x 1080");
         return;
     }
-    for (auto _ : state)
-        game.presentFrame();
+    QImage screen(1920, 1080, QImage::Format_RGB32);
+    Form& form = window;
+    for (auto _ : state) {
+        window.presentFrame();
+        QPainter painter(&screen);
+        form.paint(painter);
+    }
     reportBudget(state);
 }
-BENCHMARK(PresentFullHd);
 
-void TickFullWaveFullHd(benchmark::State& state) {
+void BM_PresentFullHd(benchmark::State& state) {
     auto& game = newGame();
-    if (!stretchTo(game, 1920, 1080)) {
+    fullField(0);
+    game.tmrMoves.fire();
+    presentFullHd(state, game);
+}
+BENCHMARK(BM_PresentFullHd);
+
+void BM_PresentTitleFullHd(benchmark::State& state) {
+    auto& title = openTitle();
+    title.tmrMove.fire();
+    presentFullHd(state, title);
+}
+BENCHMARK(BM_PresentTitleFullHd);
+
+void BM_TickFullWaveFullHd(benchmark::State& state) {
+    auto& game = newGame();
+    if (!sizeClientArea(game, 1920, 1080)) {
         state.SkipWithError("the window could not be sized to 1920 x 1080");
         return;
     }
     fullField(0);
     tickFrom(state, game, 5);
 }
-BENCHMARK(TickFullWaveFullHd);
+BENCHMARK(BM_TickFullWaveFullHd);
 
 // 100 000 ticks of play by a fixed random key script, the bee's lives topped up and the
 // shop's "Next Level" taken at once; played once, then measured from where it stood.
-void TickAfterLongPlay(benchmark::State& state) {
+void BM_TickAfterLongPlay(benchmark::State& state) {
     auto& game = newGame();
     std::mt19937 random(7u);
     auto roll = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
@@ -167,5 +221,5 @@ void TickAfterLongPlay(benchmark::State& state) {
     state.counters["slots"] = modSCV.EnemyLCount + modSCV.EnemyRCount;
     tickFrom(state, game, modSCV.TickCycle);
 }
-BENCHMARK(TickAfterLongPlay)->Iterations(2000);
+BENCHMARK(BM_TickAfterLongPlay)->Iterations(2000);
 } // namespace

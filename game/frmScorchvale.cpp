@@ -156,15 +156,13 @@ void frmScorchvale::Form_Unload() {
 }
 
 void frmScorchvale::presentFrame() {
-    presentStretched(image, pic1, presented_, clientWidth(), clientHeight());
+    pic1.blit(0, 0, pic1.width(), pic1.height(), image, 0, 0, RasterOp::Copy);
     redraw();
 }
 
 void frmScorchvale::paint(QPainter& painter) {
-    if (presented_.isNull())
-        painter.fillRect(painter.viewport(), Qt::black);
-    else
-        painter.drawImage(QPoint(0, 0), presented_.image());
+    // pic1 stretched over the whole client area, whatever its size.
+    presenter_.paint(painter, pic1, clientWidth(), clientHeight());
     // The pause menu's labels and Line1 stand over the frame at their own places.
     for (const Label* label : {&lblPause, &lblResume, &lblMainMenu})
         paintLabel(painter, *label);

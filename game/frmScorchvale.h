@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/Timer.h"
+#include "platform/FramePresenter.h"
 #include "platform/Surface.h"
 
 #include <QLine>
@@ -73,11 +74,10 @@ class frmScorchvale : public Form {
     std::vector<double> StarsTileX;
 
     // The window's image, where each tick composes its frame at design size; pic1 takes
-    // the finished frame, and the presented picture is pic1 stretched over the client area.
+    // the finished frame, and the window shows pic1 stretched over the client area.
     Surface image;
     Surface pic1;
-    const Surface& presented() const { return presented_; }
-    // Copies the finished frame into pic1 and stretches pic1 over the whole client area.
+    // Copies the finished frame into pic1 and has the window show it.
     void presentFrame();
 
     // Tick steps that belong to the loop itself.
@@ -101,5 +101,5 @@ class frmScorchvale : public Form {
   private:
     static LabelProps pauseLabel(const QString& name, const QString& caption, QColor colour,
                                  const QString& tag, QRect box, Qt::Alignment alignment);
-    Surface presented_;
+    FramePresenter presenter_;
 };

@@ -4,6 +4,7 @@
 #include "platform/ShortPath.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdlib>
@@ -35,13 +36,34 @@ QString twoDigits(int32_t value) {
 void send(const QString& command) {
     mciSendString(command);
 }
+
+void send(MciPrepared& command) {
+    mciSendString(command);
+}
 } // namespace
+
+Sound::Commands::Commands(const QString& device)
+    : seekToStart(QStringLiteral("Seek ") + device + QStringLiteral(" to 0")),
+      play(QStringLiteral("Play ") + device),
+      playWaiting(QStringLiteral("Play ") + device + QStringLiteral(" wait")),
+      stop(QStringLiteral("Stop ") + device), pause(QStringLiteral("Pause ") + device),
+      resume(QStringLiteral("Resume ") + device), close(QStringLiteral("Close ") + device),
+      mode(QStringLiteral("Status ") + device + QStringLiteral(" mode")),
+      length(QStringLiteral("Status ") + device + QStringLiteral(" length")),
+      position(QStringLiteral("Status ") + device + QStringLiteral(" position")) {}
+
+Sound::Commands& Sound::commands() const {
+    if (!commands_)
+        commands_.emplace(ShortName_);
+    return *commands_;
+}
 
 void Sound::FileOpen(QString FileName) {
     if (!IsPlayableFile(FileName))
         return;
     FileName_ = FileName;
     ShortName_ = ShortPathOf(FileName_);
+    commands_.reset();
     send(QStringLiteral("Open ") + ShortName_ + QStringLiteral(" wait"));
     sendVolume(int64_t{Volume_} * 10);
 }
@@ -49,18 +71,18 @@ void Sound::FileOpen(QString FileName) {
 void Sound::FileClose() {
     if (FileName_.isEmpty())
         return;
-    send(QStringLiteral("Close ") + ShortName_);
+    send(commands().close);
     FileName_.clear();
 }
 
 void Sound::SoundPause() {
     if (!FileName_.isEmpty())
-        send(QStringLiteral("Pause ") + ShortName_);
+        send(commands().pause);
 }
 
 void Sound::SoundResume() {
     if (!FileName_.isEmpty())
-        send(QStringLiteral("Resume ") + ShortName_);
+        send(commands().resume);
 }
 
 void Sound::SoundPlay() {
@@ -68,15 +90,15 @@ void Sound::SoundPlay() {
         return;
     if (!Mute_)
         sendVolume(int64_t{Volume_} * 10);
-    send(QStringLiteral("Seek ") + ShortName_ + QStringLiteral(" to 0"));
-    send(QStringLiteral("Play ") + ShortName_ + (Wait_ ? QStringLiteral(" wait") : QString()));
+    send(commands().seekToStart);
+    send(Wait_ ? commands().playWaiting : commands().play);
 }
 
 void Sound::SoundStop() {
     if (FileName_.isEmpty())
         return;
-    send(QStringLiteral("Seek ") + ShortName_ + QStringLiteral(" to 0"));
-    send(QStringLiteral("Stop ") + ShortName_);
+    send(commands().seekToStart);
+    send(commands().stop);
 }
 
 void Sound::SoundStart(float Start, float Finish) {
@@ -96,19 +118,19 @@ void Sound::setFileName(QString FileName) {
 float Sound::Length() const {
     if (FileName_.isEmpty())
         return 0;
-    return leadingNumber(query(QStringLiteral("length")));
+    return leadingNumber(query(commands().length));
 }
 
 float Sound::Position() const {
     if (FileName_.isEmpty())
         return 0;
-    return leadingNumber(query(QStringLiteral("position")));
+    return leadingNumber(query(commands().position));
 }
 
 QString Sound::Status() const {
     if (FileName_.isEmpty())
         return {};
-    return query(QStringLiteral("mode"));
+    return query(commands().mode);
 }
 
 void Sound::setVolume(int32_t Volume) {
@@ -147,13 +169,19 @@ QString Sound::ShortPathOf(const QString& path) {
 }
 
 void Sound::sendVolume(int64_t deviceVolume) const {
-    send(QStringLiteral("setaudio ") + ShortName_ + QStringLiteral(" volume to ") +
-         QString::number(deviceVolume));
+    Commands& c = commands();
+    if (c.volumeSent != deviceVolume) {
+        c.volume = MciPrepared(QStringLiteral("setaudio ") + ShortName_ +
+                               QStringLiteral(" volume to ") + QString::number(deviceVolume));
+        c.volumeSent = deviceVolume;
+    }
+    send(c.volume);
 }
 
-QString Sound::query(const QString& item) const {
+QString Sound::query(MciPrepared& command) const {
     QString reply;
-    mciSendString(QStringLiteral("Status ") + ShortName_ + ' ' + item, &reply);
+    mciSendString(command, &reply);
     // The reply buffer holds 255 characters, its text ends at the first NUL.
-    return reply.left(254).section(QChar(u'\0'), 0, 0);
+    const qsizetype nul = reply.indexOf(QChar(u'\0'));
+    return reply.left(std::min<qsizetype>(nul < 0 ? reply.size() : nul, 254));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/MciPrepared.h"
+
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // Plays one media file (MP3 or WAV) through the multimedia command interface. The file is
 // opened as a device named by its short path and driven by command texts; what a command
@@ -47,11 +50,23 @@ class Sound {
     static bool IsPlayableFile(QString& text);
     static QString ShortPathOf(const QString& path);
     void sendVolume(int64_t deviceVolume) const;
-    QString query(const QString& item) const;
+    QString query(MciPrepared& command) const;
+
+    // The command texts for the device, made once for its name: the game sends the same few
+    // texts many times a second, and the command interface takes each apart only once.
+    struct Commands {
+        explicit Commands(const QString& device);
+        MciPrepared seekToStart, play, playWaiting, stop, pause, resume, close;
+        MciPrepared mode, length, position;
+        MciPrepared volume; // for `volumeSent`, made again when another volume is sent
+        int64_t volumeSent = -1;
+    };
+    Commands& commands() const;
 
     QString FileName_;
     bool Wait_ = false;
     int32_t Volume_ = 50; // percent; the device's scale runs to 1000
     bool Mute_ = false;
-    QString ShortName_; // the device's name in every command
+    QString ShortName_;                        // the device's name in every command
+    mutable std::optional<Commands> commands_; // for ShortName_, made on first use
 };

@@ -2,9 +2,10 @@
 
 #include "platform/MciCommand.h"
 #include "platform/MciDevice.h"
-#include "platform/MediaLength.h"
+#include "platform/MciPrepared.h"
+#include "platform/MciRequest.h"
+#include "platform/MediaFile.h"
 #include "platform/MixerOutput.h"
-#include "platform/SafeFile.h"
 
 #include <chrono>
 #include <cmath>
@@ -52,6 +53,10 @@ MciResult mciSendString(const QString& command, QString* reply) {
     return Mci::instance().send(command, reply);
 }
 
+MciResult mciSendString(MciPrepared& command, QString* reply) {
+    return Mci::instance().send(command, reply);
+}
+
 int64_t Mci::now() const {
     return clock_ ? clock_() : steadyMilliseconds();
 }
@@ -80,28 +85,62 @@ bool Mci::audible() {
 
 void Mci::shutdown() {
     devices_.clear();
+    devicesChanged();
+    if (opening_.valid())
+        opening_.get();
+    if (openingThread_.joinable())
+        openingThread_.join();
     output_.reset();
     audioTried_ = false;
+}
+
+namespace {
+// Opens the sound device, or tells why there is none. When there is none, the sound library
+// still has to be let go with MixerOutput::giveUp().
+std::unique_ptr<MixerOutput> openOutput() {
+    QString error;
+    std::unique_ptr<MixerOutput> output = MixerOutput::open(&error);
+    if (!output)
+        std::fprintf(stderr, "Scorchvale: no sound device (%s); the game plays silently.\n",
+                     qPrintable(error));
+    return output;
+}
+} // namespace
+
+void Mci::openAudioInBackground() {
+    if (audioTried_ || opening_.valid() || backend_ == MciBackend::Silent)
+        return;
+    std::promise<std::unique_ptr<MixerOutput>> opened;
+    opening_ = opened.get_future();
+    openingThread_ = std::thread([opened = std::move(opened)]() mutable {
+        std::unique_ptr<MixerOutput> output = openOutput();
+        const bool none = !output;
+        opened.set_value(std::move(output));
+        // Letting the library go takes a while; the program has its answer already.
+        if (none)
+            MixerOutput::giveUp();
+        MixerOutput::leaveThread();
+    });
 }
 
 void Mci::startAudio() {
     if (audioTried_)
         return;
     audioTried_ = true;
-    if (backend_ == MciBackend::Silent)
-        return;
-    QString error;
-    output_ = MixerOutput::open(&error);
-    if (!output_)
-        std::fprintf(stderr, "Scorchvale: no sound device (%s); the game plays silently.\n",
-                     qPrintable(error));
+    if (opening_.valid()) {
+        output_ = opening_.get();
+    } else if (backend_ != MciBackend::Silent) {
+        output_ = openOutput();
+        if (!output_)
+            MixerOutput::giveUp();
+    }
 }
 
-Mci::Entry* Mci::find(const QString& name) {
-    for (Entry& entry : devices_)
-        if (entry.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &entry;
-    return nullptr;
+int Mci::find(const QString& name) const {
+    for (std::size_t i = 0; i < devices_.size(); ++i)
+        if (devices_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(i);
+    return -1;
 }
 
 QStringList Mci::names() const {
@@ -112,97 +151,103 @@ QStringList Mci::names() const {
 }
 
 MciResult Mci::send(const QString& command, QString* reply) {
-    log_.push_back(command);
+    MciPrepared once(command);
+    return send(once, reply);
+}
+
+void Mci::prepare(MciPrepared& command) const {
+    if (command.devicesVersion_ == devicesVersion_)
+        return;
+    const std::optional<MciCommand> parsed = MciCommand::parse(command.text(), names());
+    command.request_ = parsed ? MciRequest::of(*parsed) : MciRequest{};
+    command.device_ =
+        command.request_.verb == MciVerb::Unknown || command.request_.verb == MciVerb::Open
+            ? -1
+            : find(command.request_.device);
+    command.devicesVersion_ = devicesVersion_;
+}
+
+MciResult Mci::send(MciPrepared& command, QString* reply) {
+    log_.push_back(command.text());
     if (log_.size() > LogLimit)
         log_.pop_front();
+    prepare(command);
     QString answer;
-    MciResult result = MciResult::UnknownCommand;
-    if (const std::optional<MciCommand> parsed = MciCommand::parse(command, names()))
-        result = run(*parsed, answer);
+    const MciResult result = run(command.request_, command.device_, answer);
     if (reply)
         *reply = result == MciResult::Ok ? answer : QString();
     return result;
 }
 
-MciResult Mci::run(const MciCommand& command, QString& reply) {
-    const QString& verb = command.verb;
-    static const QStringList known = {"open",  "close",  "play",   "seek",    "stop",
-                                      "pause", "resume", "status", "setaudio"};
-    if (!known.contains(verb))
+MciResult Mci::run(const MciRequest& request, int device, QString& reply) {
+    if (request.verb == MciVerb::Unknown)
         return MciResult::UnknownCommand;
-    if (verb == "open")
-        return open(command);
-    Entry* entry = find(command.device);
-    if (!entry)
+    if (request.verb == MciVerb::Open)
+        return open(request.device);
+    if (device < 0)
         return MciResult::NoDevice;
-    MciDevice& device = *entry->device;
-    const bool plain = command.args.isEmpty();
-    if (verb == "close")
-        return plain ? close(entry->name) : MciResult::BadCommand;
-    if (verb == "play")
-        return play(*entry, command);
-    if (verb == "status")
-        return status(*entry, command, reply);
-    if (verb == "setaudio")
-        return setAudio(*entry, command);
-    if (verb == "seek") {
-        const std::optional<double> to = command.numberAfter("to");
-        if (command.args.size() != 2 || !to)
-            return MciResult::BadCommand;
-        if (*to < 0 || *to > device.length())
-            return MciResult::OutOfRange;
-        device.seek(*to);
-        return MciResult::Ok;
-    }
-    if (!plain)
+    if (!request.wellFormed)
         return MciResult::BadCommand;
-    if (verb == "stop")
-        device.stop(now());
-    else if (verb == "pause")
-        device.pause(now());
-    else
-        device.resume(now());
-    return MciResult::Ok;
+    MciDevice& target = *devices_[static_cast<std::size_t>(device)].device;
+    switch (request.verb) {
+    case MciVerb::Close:
+        return close(device);
+    case MciVerb::Play:
+        return play(target, request);
+    case MciVerb::Status:
+        return status(target, request, reply);
+    case MciVerb::SetAudio:
+        return setAudio(target, request);
+    case MciVerb::Seek:
+        if (*request.to < 0 || *request.to > target.length())
+            return MciResult::OutOfRange;
+        target.seek(*request.to);
+        return MciResult::Ok;
+    case MciVerb::Stop:
+        target.stop(now());
+        return MciResult::Ok;
+    case MciVerb::Pause:
+        target.pause(now());
+        return MciResult::Ok;
+    case MciVerb::Resume:
+        target.resume(now());
+        return MciResult::Ok;
+    case MciVerb::Unknown:
+    case MciVerb::Open:
+        break;
+    }
+    return MciResult::UnknownCommand;
 }
 
-MciResult Mci::open(const MciCommand& command) {
-    if (command.device.isEmpty())
+MciResult Mci::open(const QString& file) {
+    if (file.isEmpty())
         return MciResult::CannotOpen;
-    if (find(command.device))
+    if (find(file) >= 0)
         return MciResult::NameTaken;
-    // Only a plain file, never a link or a device, and never more than any track holds.
-    std::optional<QByteArray> media = SafeFile::readMedia(command.device);
+    std::unique_ptr<MediaFile> media = MediaFile::open(file);
     if (!media)
         return MciResult::CannotOpen;
-    QByteArray bytes = std::move(*media);
-    const std::optional<double> length = mediaLengthMs(bytes);
-    if (!length)
-        return MciResult::CannotOpen;
     startAudio();
-    devices_.push_back(
-        {command.device, std::make_unique<MciDevice>(output_.get(), std::move(bytes), *length)});
+    devices_.push_back({file, std::make_unique<MciDevice>(output_.get(), std::move(media))});
+    devicesChanged();
     return MciResult::Ok;
 }
 
-MciResult Mci::close(const QString& name) {
-    std::erase_if(devices_, [&](const Entry& entry) { return entry.name == name; });
+MciResult Mci::close(int device) {
+    devices_.erase(devices_.begin() + device);
+    devicesChanged();
     return MciResult::Ok;
 }
 
-MciResult Mci::play(Entry& entry, const MciCommand& command) {
-    for (qsizetype i = 0; i < command.args.size(); i += 2)
-        if ((command.args[i] != "from" && command.args[i] != "to") || i + 1 >= command.args.size())
-            return MciResult::BadCommand;
-    MciDevice& device = *entry.device;
-    const double from =
-        command.has("from") ? command.numberAfter("from").value_or(-1) : device.position(now());
-    const double to = command.has("to") ? command.numberAfter("to").value_or(-1) : device.length();
+MciResult Mci::play(MciDevice& device, const MciRequest& request) {
+    const double from = request.from ? *request.from : device.position(now());
+    const double to = request.to ? *request.to : device.length();
     if (from < 0 || to < from || to > device.length())
         return MciResult::OutOfRange;
     // The clock starts when the sound does, after a first play's decoding.
     device.prepare();
     device.play(from, to, now());
-    if (command.wait)
+    if (request.wait)
         waitForEnd(device);
     return MciResult::Ok;
 }
@@ -221,29 +266,27 @@ void Mci::waitForEnd(MciDevice& device) {
     }
 }
 
-MciResult Mci::status(Entry& entry, const MciCommand& command, QString& reply) {
-    if (command.args.size() != 1)
-        return MciResult::BadCommand;
-    const QString& item = command.args.first();
-    MciDevice& device = *entry.device;
-    if (item == "mode")
+MciResult Mci::status(MciDevice& device, const MciRequest& request, QString& reply) {
+    switch (request.item) {
+    case MciRequest::Item::Mode:
         reply = modeText(device.mode(now()));
-    else if (item == "length")
+        break;
+    case MciRequest::Item::Length:
         reply = millisecondsText(device.length());
-    else if (item == "position")
+        break;
+    case MciRequest::Item::Position:
         reply = millisecondsText(device.position(now()));
-    else
+        break;
+    case MciRequest::Item::None:
         return MciResult::BadCommand;
+    }
     return MciResult::Ok;
 }
 
-MciResult Mci::setAudio(Entry& entry, const MciCommand& command) {
-    const std::optional<double> volume = command.numberAfter("to");
-    if (command.args.size() != 3 || command.args[0] != "volume" || command.args[1] != "to" ||
-        !volume)
-        return MciResult::BadCommand;
-    if (*volume < 0 || *volume > 1000)
+MciResult Mci::setAudio(MciDevice& device, const MciRequest& request) {
+    const double volume = *request.to;
+    if (volume < 0 || volume > 1000)
         return MciResult::OutOfRange;
-    entry.device->setVolume(static_cast<int>(*volume));
+    device.setVolume(static_cast<int>(volume));
     return MciResult::Ok;
 }

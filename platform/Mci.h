@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
-struct MciCommand;
 class MciDevice;
+class MciPrepared;
+struct MciRequest;
 class MixerOutput;
 
 // What a command did. The game never looks; tests do.
@@ -41,6 +44,9 @@ class Mci {
     // Runs one command. `reply` (when given) receives the answer of a status query, and the
     // empty text for anything else or when the command fails.
     MciResult send(const QString& command, QString* reply = nullptr);
+    // The same for a command sent again and again: it is taken apart once, and finds its
+    // device without a search while no device opens or closes.
+    MciResult send(MciPrepared& command, QString* reply = nullptr);
 
     // The commands sent so far (the latest ones, should a run send a great many).
     QStringList log() const;
@@ -48,6 +54,9 @@ class Mci {
 
     // Chooses where devices sound from the next open on; closes every open device first.
     void setBackend(MciBackend backend);
+    // Starts opening the sound device on a thread of its own, so that the program goes on
+    // starting meanwhile; the first command that needs the device waits for it.
+    void openAudioInBackground();
     // Whether the open devices sound through the mixer (else they are silent). Opens the
     // audio device when nothing has tried yet.
     bool audible();
@@ -68,23 +77,30 @@ class Mci {
     };
     int64_t now() const;
     void startAudio();
-    Entry* find(const QString& name);
+    int find(const QString& name) const;
     QStringList names() const;
-    MciResult run(const MciCommand& command, QString& reply);
-    MciResult open(const MciCommand& command);
-    MciResult close(const QString& name);
-    MciResult play(Entry& entry, const MciCommand& command);
-    MciResult status(Entry& entry, const MciCommand& command, QString& reply);
-    MciResult setAudio(Entry& entry, const MciCommand& command);
+    void devicesChanged() { ++devicesVersion_; }
+    // Takes the command apart and finds its device, unless that is done for the open devices.
+    void prepare(MciPrepared& command) const;
+    MciResult run(const MciRequest& request, int device, QString& reply);
+    MciResult open(const QString& file);
+    MciResult close(int device);
+    MciResult play(MciDevice& device, const MciRequest& request);
+    MciResult status(MciDevice& device, const MciRequest& request, QString& reply);
+    MciResult setAudio(MciDevice& device, const MciRequest& request);
     void waitForEnd(MciDevice& device);
 
     std::deque<QString> log_;
     std::vector<Entry> devices_;
+    uint64_t devicesVersion_ = 1; // changes whenever a device opens or closes
     MciBackend backend_ = MciBackend::Automatic;
     bool audioTried_ = false;
+    std::future<std::unique_ptr<MixerOutput>> opening_; // the device, while it opens
+    std::thread openingThread_;
     std::unique_ptr<MixerOutput> output_;
     Clock clock_;
 };
 
 // The command-string call as the media player makes it.
 MciResult mciSendString(const QString& command, QString* reply = nullptr);
+MciResult mciSendString(MciPrepared& command, QString* reply = nullptr);

@@ -53,6 +53,18 @@ std::optional<MciCommand> MciCommand::parse(const QString& text, const QStringLi
     return command;
 }
 
+MciVerb MciCommand::kind() const {
+    static const std::pair<const char*, MciVerb> verbs[] = {
+        {"open", MciVerb::Open},     {"close", MciVerb::Close},   {"play", MciVerb::Play},
+        {"seek", MciVerb::Seek},     {"stop", MciVerb::Stop},     {"pause", MciVerb::Pause},
+        {"resume", MciVerb::Resume}, {"status", MciVerb::Status}, {"setaudio", MciVerb::SetAudio},
+    };
+    for (const auto& [text, kind] : verbs)
+        if (verb == QLatin1String(text))
+            return kind;
+    return MciVerb::Unknown;
+}
+
 std::optional<double> MciCommand::numberAfter(const QString& keyword) const {
     const qsizetype at = args.indexOf(keyword);
     if (at < 0 || at + 1 >= args.size())

@@ -1,11 +1,18 @@
 #include "platform/MciDevice.h"
 
+#include "platform/MediaFile.h"
 #include "platform/MixerVoice.h"
+#include "platform/MusicVoice.h"
 
-MciDevice::MciDevice(MixerOutput* output, QByteArray fileBytes, double lengthMs)
-    : length_(lengthMs) {
-    if (output)
-        voice_ = std::make_unique<MixerVoice>(*output, std::move(fileBytes));
+MciDevice::MciDevice(MixerOutput* output, std::unique_ptr<MediaFile> file)
+    : file_(std::move(file)), length_(file_->lengthMs()) {
+    if (!output)
+        return;
+    // Effects are WAVs; tracks, streamed as they play, are everything else.
+    if (file_->isWav())
+        voice_ = std::make_unique<MixerVoice>(*output, *file_);
+    else
+        voice_ = std::make_unique<MusicVoice>(*output, *file_);
 }
 
 MciDevice::~MciDevice() = default;
@@ -38,7 +45,7 @@ double MciDevice::position(int64_t now) {
 
 void MciDevice::prepare() {
     if (voice_)
-        voice_->decode();
+        voice_->prepare();
 }
 
 void MciDevice::play(double from, double to, int64_t now) {

@@ -2,22 +2,23 @@
 
 #include "platform/PlayClock.h"
 
-#include <QByteArray>
 #include <cstdint>
 #include <memory>
 
+class MediaFile;
 class MixerOutput;
-class MixerVoice;
+class Voice;
 
 enum class MciMode { Stopped, Playing, Paused };
 
-// One open media file. Its position runs on the play clock; with a mixer it also sounds on a
-// channel of its own, and the mixer says when the sound has ended. Without one it is silent
-// and the clock alone says when the file has played to its end.
+// One open media file. Its position runs on the play clock; with a mixer it also sounds
+// (an effect on a channel of its own, a track on the music stream), and the mixer says when
+// the sound has ended. Without one it is silent and the clock alone says when the file has
+// played to its end.
 class MciDevice {
   public:
-    // `output` is null for a silent device. `lengthMs` is the file's playing time.
-    MciDevice(MixerOutput* output, QByteArray fileBytes, double lengthMs);
+    // `output` is null for a silent device.
+    MciDevice(MixerOutput* output, std::unique_ptr<MediaFile> file);
     ~MciDevice();
     MciDevice(const MciDevice&) = delete;
     MciDevice& operator=(const MciDevice&) = delete;
@@ -26,7 +27,8 @@ class MciDevice {
     MciMode mode(int64_t now);
     double position(int64_t now);
 
-    // Makes the device ready to play at once: a mixer device decodes its file the first time.
+    // Makes the device ready to play at once, the first time: an effect is decoded, a track
+    // opened as a stream.
     void prepare();
     // Plays from one position to another (positions within the file).
     void play(double from, double to, int64_t now);
@@ -44,7 +46,8 @@ class MciDevice {
   private:
     // Brings the clock in line with the mixer, which knows best when the sound has ended.
     void settle(int64_t now);
+    std::unique_ptr<MediaFile> file_;
     double length_;
     PlayClock clock_;
-    std::unique_ptr<MixerVoice> voice_;
+    std::unique_ptr<Voice> voice_;
 };

@@ -20,7 +20,8 @@ uint32_t be32(const QByteArray& b, qsizetype at) {
            uint32_t{byteAt(b, at + 2)} << 8 | uint32_t{byteAt(b, at + 3)};
 }
 
-std::optional<double> wavLength(const QByteArray& b) {
+// `fileSize` is the size of the whole file, of which `b` holds the start.
+std::optional<double> wavLength(const QByteArray& b, qint64 fileSize) {
     uint32_t byteRate = 0;
     qsizetype at = 12;
     while (at + 8 <= b.size()) {
@@ -33,7 +34,7 @@ std::optional<double> wavLength(const QByteArray& b) {
             if (byteRate == 0)
                 return std::nullopt;
             // A writer that never came back to fill in the size leaves it too large.
-            const qsizetype bytes = std::min(size, b.size() - body);
+            const qint64 bytes = std::min<qint64>(size, fileSize - body);
             return static_cast<double>(bytes) * 1000.0 / byteRate;
         }
         at = body + size + (size & 1);
@@ -78,9 +79,14 @@ std::optional<Frame> frameAt(const QByteArray& b, qsizetype at) {
     return f;
 }
 
-// When the first frame is the encoder's information frame rather than sound: the samples the
-// decoder drops (the encoder's delay and padding, 0 when it recorded none).
-std::optional<int> infoFrameTrim(const QByteArray& b, qsizetype at, const Frame& f) {
+// What the encoder's information frame tells, when the first frame is one rather than sound.
+struct EncoderInfo {
+    int trim = 0; // the samples the decoder drops: the encoder's delay and padding
+    std::optional<uint32_t> frames; // the sound frames that follow, when recorded
+    std::optional<uint32_t> bytes;  // the stream's bytes from this frame on, when recorded
+};
+
+std::optional<EncoderInfo> encoderInfo(const QByteArray& b, qsizetype at, const Frame& f) {
     const int sideInfo = f.version == 3 ? (f.mono ? 17 : 32) : (f.mono ? 9 : 17);
     const qsizetype tag = at + 4 + (f.crc ? 2 : 0) + sideInfo;
     if (tag + 8 > b.size())
@@ -88,14 +94,26 @@ std::optional<int> infoFrameTrim(const QByteArray& b, qsizetype at, const Frame&
     const QByteArray id = b.mid(tag, 4);
     if (id != "Xing" && id != "Info")
         return std::nullopt;
+    EncoderInfo info;
     const uint32_t flags = be32(b, tag + 4);
-    qsizetype lame = tag + 8;
-    lame += (flags & 1 ? 4 : 0) + (flags & 2 ? 4 : 0) + (flags & 4 ? 100 : 0) + (flags & 8 ? 4 : 0);
+    qsizetype field = tag + 8;
+    if (flags & 1 && field + 4 <= b.size())
+        info.frames = be32(b, field);
+    field += flags & 1 ? 4 : 0;
+    if (flags & 2 && field + 4 <= b.size())
+        info.bytes = be32(b, field);
+    const qsizetype lame =
+        field + (flags & 2 ? 4 : 0) + (flags & 4 ? 100 : 0) + (flags & 8 ? 4 : 0);
     if (lame + 24 > b.size() || b.mid(lame, 4) != "LAME")
-        return 0;
+        return info;
     const int delay = byteAt(b, lame + 21) << 4 | byteAt(b, lame + 22) >> 4;
     const int padding = (byteAt(b, lame + 22) & 0x0F) << 8 | byteAt(b, lame + 23);
-    return delay + padding;
+    info.trim = delay + padding;
+    return info;
+}
+
+double playingTimeMs(long long samples, int trim, int sampleRate) {
+    return static_cast<double>(std::max<long long>(0, samples - trim)) * 1000.0 / sampleRate;
 }
 
 qsizetype afterId3(const QByteArray& b) {
@@ -126,8 +144,8 @@ std::optional<double> mp3Length(const QByteArray& b) {
         }
         if (!first) {
             first = f;
-            if (const std::optional<int> trim = infoFrameTrim(b, at, *f)) {
-                trimmed = *trim;
+            if (const std::optional<EncoderInfo> info = encoderInfo(b, at, *f)) {
+                trimmed = info->trim;
                 at += f->bytes;
                 continue;
             }
@@ -137,14 +155,40 @@ std::optional<double> mp3Length(const QByteArray& b) {
     }
     if (!first || samples == 0)
         return std::nullopt;
-    samples = std::max<long long>(0, samples - trimmed);
-    return static_cast<double>(samples) * 1000.0 / first->sampleRate;
+    return playingTimeMs(samples, trimmed, first->sampleRate);
+}
+
+// From the encoder's information frame alone, when it records the number of frames and the
+// file holds all the bytes it says the stream has.
+std::optional<double> mp3LengthFromHead(const QByteArray& head, qint64 fileSize) {
+    for (qsizetype at = afterId3(head); at + 4 <= head.size(); ++at) {
+        const std::optional<Frame> f = frameAt(head, at);
+        if (!f || at + f->bytes > head.size())
+            continue;
+        const std::optional<EncoderInfo> info = encoderInfo(head, at, *f);
+        if (!info || !info->frames || *info->frames == 0 || !info->bytes ||
+            *info->bytes > fileSize - at)
+            return std::nullopt;
+        return playingTimeMs(static_cast<long long>(*info->frames) * f->samples, info->trim,
+                             f->sampleRate);
+    }
+    return std::nullopt;
+}
+
+bool isWav(const QByteArray& bytes) {
+    return bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
 }
 
 } // namespace
 
 std::optional<double> mediaLengthMs(const QByteArray& bytes) {
-    if (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE")
-        return wavLength(bytes);
+    if (isWav(bytes))
+        return wavLength(bytes, bytes.size());
     return mp3Length(bytes);
+}
+
+std::optional<double> mediaLengthFromHeadMs(const QByteArray& head, qint64 fileSize) {
+    if (isWav(head))
+        return wavLength(head, fileSize);
+    return mp3LengthFromHead(head, fileSize);
 }

@@ -23,8 +23,6 @@ std::unique_ptr<MixerOutput> MixerOutput::open(QString* error) {
     if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, Channels, BufferFrames) != 0) {
         if (error)
             *error = QString::fromUtf8(Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int frequency = Frequency;
@@ -34,6 +32,17 @@ std::unique_ptr<MixerOutput> MixerOutput::open(QString* error) {
     const int bytesPerFrame = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
     Mix_AllocateChannels(0);
     return std::unique_ptr<MixerOutput>(new MixerOutput(frequency, bytesPerFrame));
+}
+
+void MixerOutput::giveUp() {
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0)
+        return;
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerOutput::leaveThread() {
+    SDL_TLSCleanup();
 }
 
 MixerOutput::MixerOutput(int frequency, int bytesPerFrame)

@@ -4,12 +4,22 @@
 #include <memory>
 #include <vector>
 
-// The sound card through SDL_mixer (audio subsystem only). Every media device plays on a
-// mixer channel of its own, so any number of files, MP3 or WAV, sound at once.
+class MusicVoice;
+
+// The sound card through SDL_mixer (audio subsystem only). Every sound effect plays on a
+// mixer channel of its own, so any number of them sound at once; a track plays on the mixer's
+// one music stream.
 class MixerOutput {
   public:
-    // Opens the audio device; nothing when there is none (the reason in `error`).
+    // Opens the audio device; nothing when there is none (the reason in `error`), and then
+    // giveUp() lets the sound library go.
     static std::unique_ptr<MixerOutput> open(QString* error);
+    // After an open that found no device: shuts the sound library down, which waits for its
+    // watch on the devices to notice, a tenth of a second at most.
+    static void giveUp();
+    // Lets go what the sound library keeps for the calling thread: a thread of the program's
+    // own that opened the device calls it before it ends.
+    static void leaveThread();
     ~MixerOutput();
     MixerOutput(const MixerOutput&) = delete;
     MixerOutput& operator=(const MixerOutput&) = delete;
@@ -21,9 +31,14 @@ class MixerOutput {
     int frequency() const { return frequency_; }
     int bytesPerFrame() const { return bytesPerFrame_; }
 
+    // The voice whose track is on the music stream, if any.
+    const MusicVoice* musicVoice() const { return musicVoice_; }
+    void setMusicVoice(const MusicVoice* voice) { musicVoice_ = voice; }
+
   private:
     MixerOutput(int frequency, int bytesPerFrame);
     int frequency_;
     int bytesPerFrame_;
     std::vector<bool> taken_;
+    const MusicVoice* musicVoice_ = nullptr;
 };

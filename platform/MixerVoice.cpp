@@ -1,5 +1,6 @@
 #include "platform/MixerVoice.h"
 
+#include "platform/MediaFile.h"
 #include "platform/MixerOutput.h"
 
 #include <SDL_mixer.h>
@@ -10,8 +11,8 @@ void MixerVoice::ChunkFree::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-MixerVoice::MixerVoice(MixerOutput& output, QByteArray fileBytes)
-    : output_(output), channel_(output.takeChannel()), fileBytes_(std::move(fileBytes)) {}
+MixerVoice::MixerVoice(MixerOutput& output, MediaFile& file)
+    : output_(output), channel_(output.takeChannel()), file_(file) {}
 
 MixerVoice::~MixerVoice() {
     output_.release(channel_);
@@ -19,24 +20,21 @@ MixerVoice::~MixerVoice() {
     whole_.reset();
 }
 
-bool MixerVoice::decode() {
-    if (whole_)
-        return true;
-    if (undecodable_)
-        return false;
-    SDL_RWops* source =
-        SDL_RWFromConstMem(fileBytes_.constData(), static_cast<int>(fileBytes_.size()));
+void MixerVoice::prepare() {
+    if (whole_ || undecodable_)
+        return;
+    const QByteArray bytes = file_.bytes();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
     whole_.reset(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
-    // The compressed bytes are not needed once decoded, nor when they never will be.
-    fileBytes_ = QByteArray();
+    // The file's bytes are not needed once decoded, nor when they never will be.
+    file_.forget();
     undecodable_ = !whole_;
-    return !undecodable_;
 }
 
 bool MixerVoice::play(double fromMs, double toMs) {
     halt();
-    stretch_.reset();
-    if (!decode())
+    prepare();
+    if (!whole_)
         return false;
     const auto offset = [this](double ms) {
         const double frames = std::round(ms * output_.frequency() / 1000.0);
@@ -47,7 +45,12 @@ bool MixerVoice::play(double fromMs, double toMs) {
     const Uint32 to = offset(toMs);
     if (to <= from)
         return false;
-    stretch_.reset(Mix_QuickLoad_RAW(whole_->abuf + from, to - from));
+    // An effect played from its start time after time plays the same stretch again.
+    if (!stretch_ || stretchFrom_ != from || stretchTo_ != to) {
+        stretch_.reset(Mix_QuickLoad_RAW(whole_->abuf + from, to - from));
+        stretchFrom_ = from;
+        stretchTo_ = to;
+    }
     if (!stretch_)
         return false;
     return Mix_PlayChannel(channel_, stretch_.get(), 0) == channel_;
@@ -65,7 +68,7 @@ void MixerVoice::halt() {
     Mix_HaltChannel(channel_);
 }
 
-bool MixerVoice::sounding() const {
+bool MixerVoice::sounding() {
     return Mix_Playing(channel_) != 0;
 }
 

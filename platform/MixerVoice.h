@@ -1,32 +1,31 @@
 #pragma once
 
-#include <QByteArray>
+#include "platform/Voice.h"
+
+#include <cstdint>
 #include <memory>
 
+class MediaFile;
 class MixerOutput;
 struct Mix_Chunk;
 
-// One media device's sound on its own mixer channel. The file is decoded the first time it
-// plays, not when it opens: a new game opens all ten tracks and plays one.
-class MixerVoice {
+// A sound effect (a WAV) on a mixer channel of its own, so any number sound at once. The file
+// is decoded the first time it plays, which for a WAV is quick.
+class MixerVoice : public Voice {
   public:
-    MixerVoice(MixerOutput& output, QByteArray fileBytes);
-    ~MixerVoice();
+    MixerVoice(MixerOutput& output, MediaFile& file);
+    ~MixerVoice() override;
     MixerVoice(const MixerVoice&) = delete;
     MixerVoice& operator=(const MixerVoice&) = delete;
 
-    // Decodes the file, the first time only. False when it cannot be decoded.
-    bool decode();
-    // Plays the stretch between two positions in milliseconds. False when the file cannot be
-    // decoded or the stretch is empty; the channel is then silent.
-    bool play(double fromMs, double toMs);
-    void pause();
-    void resume();
-    void halt();
-    // Whether the channel still sounds (also while paused).
-    bool sounding() const;
-    // Volume 0 to 128.
-    void setVolume(int volume);
+    // Decodes the file, the first time only.
+    void prepare() override;
+    bool play(double fromMs, double toMs) override;
+    void pause() override;
+    void resume() override;
+    void halt() override;
+    bool sounding() override;
+    void setVolume(int volume) override;
 
   private:
     struct ChunkFree {
@@ -35,8 +34,9 @@ class MixerVoice {
     using Chunk = std::unique_ptr<Mix_Chunk, ChunkFree>;
     MixerOutput& output_;
     int channel_;
-    QByteArray fileBytes_;
+    MediaFile& file_;
     Chunk whole_;   // the decoded file
     Chunk stretch_; // a view into whole_ for the stretch being played
+    uint32_t stretchFrom_ = 0, stretchTo_ = 0;
     bool undecodable_ = false;
 };

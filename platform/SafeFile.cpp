@@ -40,6 +40,8 @@ class Descriptor {
             ::close(fd_);
         fd_ = fd;
     }
+    // Gives the descriptor away: it is no longer closed here.
+    void release() { fd_ = -1; }
     // Closes now; false (with errno set) when the close reports a failed write.
     bool close() {
         const int fd = fd_;
@@ -120,29 +122,52 @@ FileResult inspect(const QString& path, qint64 cap) {
     return examine(QFile::encodeName(path), cap, info);
 }
 
-FileRead read(const QString& path, qint64 cap) {
+// Opens a plain file for reading: the name is looked at first, so no link is followed and no
+// special file opened, and the flags make sure it is still that file when it opens (no open
+// can wait on a FIFO). The descriptor, or -1 with `result` saying why.
+int openPlain(const QString& path, qint64 cap, FileResult& result, struct stat& opened) {
     const QByteArray name = QFile::encodeName(path);
     struct stat named {};
-    if (const FileResult checked = examine(name, cap, named); !checked)
-        return {checked, {}};
-    if (const int error = injected(Step::Open, path))
-        return {failed(FileState::Unreadable, error), {}};
-    // The name was a plain file a moment ago; the flags make sure it still is when opened.
+    if (result = examine(name, cap, named); !result)
+        return -1;
+    if (const int error = injected(Step::Open, path)) {
+        result = failed(FileState::Unreadable, error);
+        return -1;
+    }
     Descriptor fd(
         ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
         const int error = errno;
-        if (error == ENOENT)
-            return {failed(FileState::Missing), {}};
-        return {failed(error == ELOOP ? FileState::NotPlain : FileState::Unreadable, error), {}};
+        result = error == ENOENT  ? failed(FileState::Missing)
+                 : error == ELOOP ? failed(FileState::NotPlain, error)
+                                  : failed(FileState::Unreadable, error);
+        return -1;
     }
+    if (::fstat(fd.get(), &opened) != 0) {
+        result = failed(FileState::Unreadable, errno);
+        return -1;
+    }
+    if (!S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino) {
+        result = failed(FileState::NotPlain);
+        return -1;
+    }
+    if (opened.st_size > cap) {
+        result = failed(FileState::TooLarge);
+        return -1;
+    }
+    result = {};
+    const int open = fd.get();
+    fd.release();
+    return open;
+}
+
+FileRead read(const QString& path, qint64 cap) {
+    FileResult opening;
     struct stat opened {};
-    if (::fstat(fd.get(), &opened) != 0)
-        return {failed(FileState::Unreadable, errno), {}};
-    if (!S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
-        return {failed(FileState::NotPlain), {}};
-    if (opened.st_size > cap)
-        return {failed(FileState::TooLarge), {}};
+    Descriptor fd(openPlain(path, cap, opening, opened));
+    if (fd.get() < 0)
+        return {opening, {}};
 
     // Read to the end, but never past the cap, whatever the size said.
     QByteArray bytes;
@@ -171,11 +196,10 @@ FileRead read(const QString& path, qint64 cap) {
     return {{}, bytes};
 }
 
-std::optional<QByteArray> readMedia(const QString& path) {
-    FileRead media = read(path, MediaCap);
-    if (!media.result)
-        return std::nullopt;
-    return std::move(media.bytes);
+int openMedia(const QString& path) {
+    FileResult result;
+    struct stat opened {};
+    return openPlain(path, MediaCap, result, opened);
 }
 
 FileResult replace(const QString& path, const QByteArray& bytes, qint64 cap) {

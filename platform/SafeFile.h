@@ -44,8 +44,9 @@ FileResult inspect(const QString& path, qint64 cap);
 // Reads a plain file whole. The bytes are empty unless the result is Ok.
 FileRead read(const QString& path, qint64 cap);
 
-// The bytes of a media file to play or measure; nothing when it is missing or refused.
-std::optional<QByteArray> readMedia(const QString& path);
+// A media file opened for reading, to play or measure: the descriptor, which the caller then
+// owns, or -1 when the file is missing or refused (not a plain file, or over the media cap).
+int openMedia(const QString& path);
 
 // Puts `bytes` in place of the file at `path`: written to a temporary file beside it, every
 // write checked, synced, renamed over the old file, and the folder synced. A file that

@@ -1,10 +1,13 @@
 #include "platform/Surface.h"
 
 #include "platform/GameFont.h"
+#include "platform/StretchPlan.h"
 
 #include <QFont>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 // Point sizes are meant for a 96 dpi desktop: 18 pt text is 24 px high on every machine.
@@ -28,6 +31,39 @@ Surface::Surface(QImage image) : image_(image.convertToFormat(QImage::Format_RGB
 void Surface::clear(QColor colour) {
     image_.fill(colour);
 }
+
+namespace {
+// One row of a blit: the operation on `width` pixels, four at a time and then one by one.
+// Every pixel stays opaque.
+template <class Combine>
+void combineRow(uint32_t* out, const uint32_t* in, int width, Combine combine) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        uint32_t a[4], b[4];
+        std::memcpy(a, out + x, sizeof a);
+        std::memcpy(b, in + x, sizeof b);
+        for (int k = 0; k < 4; ++k)
+            a[k] = combine(a[k], b[k]) | 0xff000000u;
+        std::memcpy(out + x, a, sizeof a);
+    }
+    for (; x < width; ++x)
+        out[x] = combine(out[x], in[x]) | 0xff000000u;
+}
+
+void blitRow(uint32_t* out, const uint32_t* in, int width, RasterOp op) {
+    switch (op) {
+    case RasterOp::Copy:
+        std::memcpy(out, in, static_cast<size_t>(width) * 4);
+        return;
+    case RasterOp::And:
+        combineRow(out, in, width, [](uint32_t d, uint32_t s) { return d & s; });
+        return;
+    case RasterOp::Or:
+        combineRow(out, in, width, [](uint32_t d, uint32_t s) { return d | s; });
+        return;
+    }
+}
+} // namespace
 
 void Surface::blit(int dx, int dy, int width, int height, const Surface& source, int sx, int sy,
                    RasterOp op) {
@@ -62,39 +98,26 @@ void Surface::blit(int dx, int dy, int width, int height, const Surface& source,
     if (width <= 0 || height <= 0 || source.isNull() || isNull())
         return;
 
-    QPainter painter(&image_);
-    switch (op) {
-    case RasterOp::Copy:
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        break;
-    case RasterOp::And:
-        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        break;
-    case RasterOp::Or:
-        painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        break;
-    }
-    painter.drawImage(QPoint(dx, dy), source.image_, QRect(sx, sy, width, height));
+    // A surface blitted onto itself reads from a copy taken first.
+    QImage ownCopy;
+    if (&source == this)
+        ownCopy = image_.copy();
+    const QImage& from = &source == this ? ownCopy : source.image_;
+    uchar* const out = image_.bits();
+    const qsizetype outStride = image_.bytesPerLine();
+    const uchar* const in = from.constBits();
+    const qsizetype inStride = from.bytesPerLine();
+    for (int row = 0; row < height; ++row)
+        blitRow(reinterpret_cast<uint32_t*>(out + (dy + row) * outStride) + dx,
+                reinterpret_cast<const uint32_t*>(in + (sy + row) * inStride) + sx, width, op);
 }
 
 void Surface::stretch(int dx, int dy, int dw, int dh, const Surface& source, int sx, int sy, int sw,
                       int sh) {
-    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || source.isNull() || isNull())
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || source.isNull() || isNull() || &source == this)
         return;
-    // Only the part of the source rectangle inside the source image is taken; the
-    // destination is scaled so that the picture keeps its place.
-    QRect wanted(sx, sy, sw, sh);
-    QRect inside = wanted.intersected(source.image_.rect());
-    if (inside.isEmpty())
-        return;
-    const double scaleX = double(dw) / sw;
-    const double scaleY = double(dh) / sh;
-    QRectF target(dx + (inside.x() - sx) * scaleX, dy + (inside.y() - sy) * scaleY,
-                  inside.width() * scaleX, inside.height() * scaleY);
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(target, source.image_, inside);
+    const StretchPlan plan(sw, sh, dw, dh);
+    plan.run(source.image_, QPoint(sx, sy), image_, QPoint(dx, dy), image_.rect());
 }
 
 void Surface::print(int x, int y, const QString& text, QColor colour, double pointSize, bool bold) {
@@ -111,12 +134,4 @@ void Surface::print(int x, int y, const QString& text, QColor colour, double poi
 
 QString gameFontFamily() {
     return QStringLiteral("Liberation Sans");
-}
-
-void presentStretched(const Surface& frame, Surface& pic1, Surface& presented, int width,
-                      int height) {
-    pic1.blit(0, 0, pic1.width(), pic1.height(), frame, 0, 0, RasterOp::Copy);
-    if (presented.width() != width || presented.height() != height)
-        presented = Surface(width, height);
-    presented.stretch(0, 0, width, height, pic1, 0, 0, pic1.width(), pic1.height());
 }

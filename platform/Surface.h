@@ -16,7 +16,9 @@ struct BlitRecord {
     RasterOp op = RasterOp::Copy;
 };
 
-// An RGB32 image that is drawn on with the game's blits and read back as pixels.
+// An RGB32 image that is drawn on with the game's blits and read back as pixels. The blits
+// are plain loops over the pixels: a sprite is small, and setting up a painter for each of
+// them would cost more than copying it.
 //
 // Clipping rule, for every blit: only the part of the rectangle that lies inside both the
 // source image and the destination image is drawn; the rest of the destination is left as it
@@ -38,7 +40,9 @@ class Surface {
     void clear(QColor colour = Qt::black);
     void blit(int dx, int dy, int width, int height, const Surface& source, int sx, int sy,
               RasterOp op);
-    // Nearest-neighbour stretch of a source rectangle over a destination rectangle (copy).
+    // Nearest-neighbour stretch of a source rectangle over a destination rectangle (copy), as
+    // a StretchPlan draws it; where the source rectangle reaches beyond the source image, the
+    // destination pixels that would show what is not there are left as they were.
     void stretch(int dx, int dy, int dw, int dh, const Surface& source, int sx, int sy, int sw,
                  int sh);
     // Prints text with its top-left corner at (x, y), as a window prints at a label's place.
@@ -60,9 +64,3 @@ class Surface {
 
 // The family of the game's own font (built into the program; see GameFont.h).
 QString gameFontFamily();
-
-// Shows a finished frame the game's way: the frame is copied into the picture box `pic1`
-// (as much of it as pic1 holds), and pic1 is stretched over a client area of the given size
-// into `presented`, which is made that size when it is not.
-void presentStretched(const Surface& frame, Surface& pic1, Surface& presented, int width,
-                      int height);

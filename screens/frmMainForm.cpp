@@ -230,6 +230,8 @@ bool frmMainForm::startSelected() {
 void frmMainForm::draw() {
     const auto& s = modSCV;
     auto& pics = frmPics::instance();
+    if (image.isNull())
+        image = Surface(517, 523);
     image.clear();
 
     const Surface& sky = pics.pic(QStringLiteral("imgBG1"));
@@ -257,12 +259,13 @@ void frmMainForm::draw() {
 }
 
 void frmMainForm::presentFrame() {
-    presentStretched(image, pic1, presented_, clientWidth(), clientHeight());
+    if (pic1.isNull())
+        pic1 = Surface(512, 517);
+    pic1.blit(0, 0, pic1.width(), pic1.height(), image, 0, 0, RasterOp::Copy);
     redraw();
 }
 
 void frmMainForm::paint(QPainter& painter) {
-    // Until the next tick fits the picture to a resized window, the rest stays black.
-    painter.fillRect(QRect(0, 0, clientWidth(), clientHeight()), Qt::black);
-    painter.drawImage(QPoint(0, 0), presented_.image());
+    // pic1 stretched over the whole client area, whatever its size.
+    presenter_.paint(painter, pic1, clientWidth(), clientHeight());
 }

@@ -3,6 +3,7 @@
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/Timer.h"
+#include "platform/FramePresenter.h"
 #include "platform/Surface.h"
 
 #include <QString>
@@ -37,11 +38,13 @@ class frmMainForm : public Form {
     bool KeysEnabled = false;
     int16_t LogoX = 0, LogoY = 0, LogoWidth = 0, LogoHeight = 0;
 
-    // The window's image, composed at design size; pic1 takes the finished frame and the
-    // presented picture is pic1's inner area stretched over the client area.
-    Surface image{517, 523};
-    Surface pic1{512, 517};
-    const Surface& presented() const { return presented_; }
+    // The window's image, composed at design size; pic1 takes the finished frame, as much of
+    // it as pic1's inner area holds, and the window shows pic1 stretched over the client area.
+    // Both are made when the first frame is drawn, so the window shows no later for them.
+    Surface image;
+    Surface pic1;
+    // Copies the finished frame into pic1 and has the window show it.
+    void presentFrame();
 
   protected:
     void Form_Load() override;
@@ -60,6 +63,5 @@ class frmMainForm : public Form {
     // Runs the selected item; false when the title menu has closed itself.
     bool startSelected();
     void draw();
-    void presentFrame();
-    Surface presented_;
+    FramePresenter presenter_;
 };

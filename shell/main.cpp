@@ -12,6 +12,8 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    // The sound device opens while the windows start.
+    Mci::instance().openAudioInBackground();
     QApplication app(argc, argv);
     registerEmbeddedAssets();
     registerGameFont();

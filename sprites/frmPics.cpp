@@ -33,22 +33,18 @@ frmPics::frmPics() : Form(QStringLiteral("frmPics"), 1, 1) {}
 
 void frmPics::Form_Load() {
     boxes_.clear();
-    for (const SpriteBox& box : spriteBoxes()) {
-        Loaded loaded{box, {}};
-        for (int frame = 0; frame < box.frames; ++frame)
-            loaded.frames.push_back(boxed(box, resourceOf(box, frame)));
-        boxes_.insert(box.name, std::move(loaded));
-    }
+    for (const SpriteBox& box : spriteBoxes())
+        boxes_.insert(box.name, Loaded{box, std::vector<Surface>(static_cast<size_t>(box.frames))});
 }
 
 void frmPics::Form_Unload() {
     boxes_.clear();
 }
 
-const frmPics::Loaded& frmPics::find(const QString& box) {
+frmPics::Loaded& frmPics::find(const QString& box) {
     load();
-    auto it = boxes_.constFind(box);
-    if (it == boxes_.constEnd()) {
+    auto it = boxes_.find(box);
+    if (it == boxes_.end()) {
         // Asking for a box the store does not have is a fault of the caller.
         qFatal("the sprite store has no box %s", qPrintable(box));
     }
@@ -56,9 +52,12 @@ const frmPics::Loaded& frmPics::find(const QString& box) {
 }
 
 const Surface& frmPics::pic(const QString& box, int frame) {
-    const Loaded& loaded = find(box);
+    Loaded& loaded = find(box);
     const int index = std::clamp(frame, 0, static_cast<int>(loaded.frames.size()) - 1);
-    return loaded.frames[static_cast<size_t>(index)];
+    Surface& picture = loaded.frames[static_cast<size_t>(index)];
+    if (picture.isNull())
+        picture = boxed(loaded.box, resourceOf(loaded.box, index));
+    return picture;
 }
 
 int frmPics::ScaleWidth(const QString& box) {

@@ -8,7 +8,8 @@
 #include <vector>
 
 // The sprite store: a window that is never shown and holds every picture the game draws.
-// It loads on first use; after an unload the next use loads it again.
+// It loads on first use; after an unload the next use loads it again. A picture is decoded
+// the first time it is asked for, so a window that draws a few of them does not wait for all.
 class frmPics : public Form {
   public:
     frmPics();
@@ -31,8 +32,8 @@ class frmPics : public Form {
   private:
     struct Loaded {
         SpriteBox box;
-        std::vector<Surface> frames;
+        std::vector<Surface> frames; // a null surface until the frame is first asked for
     };
-    const Loaded& find(const QString& box);
+    Loaded& find(const QString& box);
     QHash<QString, Loaded> boxes_;
 };

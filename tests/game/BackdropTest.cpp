@@ -1,7 +1,12 @@
 #include "tests/game/GameFixture.h"
 
 #include "game/Drawing.h"
+#include "tests/support/Painted.h"
+#include "tests/support/ReferenceStretch.h"
+
 #include "sprites/frmPics.h"
+#include <QPainter>
+#include <QWidget>
 
 namespace {
 using BackdropTest = GameFixture;
@@ -64,10 +69,31 @@ TEST_F(BackdropTest, TileListsStayShortInALongGame) {
 
 TEST_F(BackdropTest, FrameIsStretchedOverTheClientArea) {
     tick();
-    const Surface& shown = game().presented();
+    const QImage shown = paintedClientArea(game());
     EXPECT_EQ(shown.width(), game().clientWidth());
     EXPECT_EQ(shown.height(), game().clientHeight());
-    // At design size the top-left 319 x 357 of the frame fill the 324 x 359 client area.
-    EXPECT_EQ(shown.pixel(0, 0), game().image.pixel(0, 0));
-    EXPECT_EQ(shown.pixel(323, 358), game().image.pixel(318, 356));
+    // At design size the top-left 319 x 357 of the frame fill the 324 x 359 client area (the
+    // top row beyond Line1, which is drawn over it).
+    EXPECT_EQ(shown.pixel(0, 1), game().image.image().pixel(0, 1));
+    EXPECT_EQ(shown.pixel(323, 358), game().image.image().pixel(318, 356));
+}
+
+// What the window shows, through its paint and through the window's own rendering, is the
+// frame's top-left 319 x 357 pixels stretched nearest-neighbour over the client area: at design
+// size, maximised on a 1280 x 1024 screen, and at an odd large size.
+TEST_F(BackdropTest, ShownFrameIsThePlainStretchAtEverySize) {
+    tick(30);
+    for (const QSize size : {QSize(324, 359), QSize(1280, 1001), QSize(1921, 1083)}) {
+        ASSERT_TRUE(sizeClientArea(game(), size)) << size.width() << "x" << size.height();
+        tick();
+        QImage reference = referenceStretch(game().image.image(), QRect(0, 0, 319, 357), size);
+        QPainter line(&reference); // Line1 stands over the frame
+        line.setPen(frmScorchvale::Line1Colour);
+        line.drawLine(frmScorchvale::Line1);
+        line.end();
+        EXPECT_EQ(paintedClientArea(game()), reference) << size.width() << "x" << size.height();
+        EXPECT_EQ(game().canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  reference)
+            << size.width() << "x" << size.height();
+    }
 }

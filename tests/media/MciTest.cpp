@@ -1,4 +1,6 @@
 #include "platform/MciCommand.h"
+#include "platform/MciPrepared.h"
+#include "platform/MediaFile.h"
 #include "platform/MediaLength.h"
 #include "tests/media/AudioFixture.h"
 
@@ -280,4 +282,182 @@ TEST_F(MediaTest, MixerPlaysFilesToTheirEnd) {
     EXPECT_EQ(reply("Status " + mp3 + " mode"), "stopped");
     EXPECT_EQ(reply("Status " + mp3 + " position"), reply("Status " + mp3 + " length"));
     EXPECT_GE(waited.elapsed(), 150);
+}
+
+// A prepared command does what its text does, every time it is sent: also after its device
+// closes and opens again, and after another device opens whose name the text continues with.
+TEST_F(MediaTest, PreparedCommandsActAsTheirTexts) {
+    const QString shortName = write("x.wav", tinyWav(250));
+    const QString longName = write("x.wav to.wav", tinyWav(400));
+    MciPrepared length("Status " + longName + " length");
+    MciPrepared mode("Status " + shortName + " mode");
+    MciPrepared play("Play " + shortName);
+    struct Step {
+        QString open, close; // run as texts before the prepared commands
+        MciResult length, mode, play;
+        QString lengthReply, modeReply;
+    };
+    const std::vector<Step> steps = {
+        {"", "", MciResult::NoDevice, MciResult::NoDevice, MciResult::NoDevice, "", ""},
+        // Only the shorter name is open: the longer text reads as that device with words it
+        // does not take.
+        {shortName, "", MciResult::BadCommand, MciResult::Ok, MciResult::Ok, "", "stopped"},
+        {longName, "", MciResult::Ok, MciResult::Ok, MciResult::Ok, "400", "playing"},
+        {"", shortName, MciResult::Ok, MciResult::NoDevice, MciResult::NoDevice, "400", ""},
+        {shortName, "", MciResult::Ok, MciResult::Ok, MciResult::Ok, "400", "stopped"},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        if (!step.open.isEmpty())
+            Mci::instance().send("Open " + step.open + " wait");
+        if (!step.close.isEmpty())
+            Mci::instance().send("Close " + step.close);
+        for (int again = 0; again < 2; ++again) {
+            QString lengthReply, modeReply;
+            EXPECT_EQ(Mci::instance().send(length, &lengthReply), step.length) << i;
+            EXPECT_EQ(lengthReply, step.lengthReply) << i;
+            EXPECT_EQ(Mci::instance().send(length), Mci::instance().send(length.text())) << i;
+            EXPECT_EQ(Mci::instance().send(mode, &modeReply), step.mode) << i;
+            EXPECT_EQ(modeReply, step.modeReply) << i;
+        }
+        EXPECT_EQ(Mci::instance().send(play), step.play) << i;
+    }
+    // The log holds every text as it was sent.
+    EXPECT_EQ(Mci::instance().log().count(length.text()), 30);
+    EXPECT_EQ(Mci::instance().log().count(play.text()), 5);
+}
+
+// Tracks play on the mixer's one music stream, effects beside them: a track that starts takes
+// the stream from the one playing, which counts as ended; stopping or closing the one that
+// gave way leaves the stream alone; a stretch of a track ends where it was asked to.
+TEST_F(MediaTest, TracksShareTheMusicStreamBesideTheEffects) {
+    Mci& mci = Mci::instance();
+    mci.setBackend(MciBackend::Automatic);
+    mci.setClock({});
+    ASSERT_TRUE(mci.audible()) << "SDL_AUDIODRIVER=dummy should open";
+    const QString first = write("first.mp3", tinyMp3(40));
+    const QString second = write("second.mp3", tinyMp3(40));
+    const QString effect = write("effect.wav", tinyWav(2000, 22050, 2));
+    for (const QString& file : {first, second, effect})
+        ASSERT_EQ(mci.send("Open " + file + " wait"), MciResult::Ok);
+    const auto mode = [&](const QString& file) { return reply("Status " + file + " mode"); };
+
+    mci.send("Play " + first);
+    mci.send("Play " + effect);
+    EXPECT_EQ(mode(first), "playing");
+    EXPECT_EQ(mode(effect), "playing");
+    mci.send("Play " + second);
+    EXPECT_EQ(mode(second), "playing");
+    EXPECT_EQ(mode(first), "stopped");
+    EXPECT_EQ(mode(effect), "playing");
+    mci.send("Stop " + first);
+    mci.send("Close " + first);
+    EXPECT_EQ(mode(second), "playing");
+    mci.send("Pause " + second);
+    EXPECT_EQ(mode(second), "paused");
+    mci.send("Resume " + second);
+    EXPECT_EQ(mode(second), "playing");
+
+    QElapsedTimer waited;
+    waited.start();
+    mci.send("play " + second + " from 0 to 300");
+    while (mode(second) == "playing" && waited.elapsed() < 10000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(reply("Status " + second + " position"), "300");
+    EXPECT_GE(waited.elapsed(), 250);
+    EXPECT_LT(waited.elapsed(), std::llround(tinyMp3Ms(40)));
+}
+
+// The sound device may start opening before anything is sent; the first open waits for it.
+// The silent backend never opens one.
+TEST_F(MediaTest, SoundDeviceOpensInTheBackground) {
+    Mci& mci = Mci::instance();
+    const QString wav = write("beep.wav", tinyWav(100));
+    mci.openAudioInBackground();
+    EXPECT_FALSE(mci.audible());
+    mci.setBackend(MciBackend::Automatic);
+    mci.openAudioInBackground();
+    mci.openAudioInBackground();
+    ASSERT_EQ(mci.send("Open " + wav + " wait"), MciResult::Ok);
+    EXPECT_TRUE(mci.audible()) << "SDL_AUDIODRIVER=dummy should open";
+    mci.send("Play " + wav);
+    EXPECT_EQ(reply("Status " + wav + " mode"), "playing");
+}
+
+// A file's playing time comes from its first bytes when the headers tell it, and equals what
+// the whole file tells; when they do not, the whole file is read.
+TEST(MediaLengthTest, LengthsFromTheStartOfAFile) {
+    // An encoder information frame recording `frames` frames and `bytes` bytes, the encoder's
+    // delay and padding, then the sound frames.
+    const auto withInfo = [](int frames, int bytes, int delay, int padding) {
+        QByteArray info =
+            mp3FrameHeader() + QByteArray(17, '\0') + "Info" + QByteArray::fromHex("00000003");
+        for (int value : {frames, bytes})
+            for (int shift : {24, 16, 8, 0})
+                info.append(static_cast<char>(value >> shift & 0xFF));
+        info.append("LAME3.100");
+        info.append(QByteArray(12, '\0'));
+        info.append(static_cast<char>(delay >> 4));
+        info.append(static_cast<char>((delay & 0x0F) << 4 | padding >> 8));
+        info.append(static_cast<char>(padding & 0xFF));
+        info.append(QByteArray(Mp3FrameBytes - info.size(), '\0'));
+        return info + tinyMp3(frames);
+    };
+    const int wholeMp3 = Mp3FrameBytes * 41;
+    QByteArray farData = tinyWav(300);
+    farData.insert(12, QByteArray("junk") + QByteArray::fromHex("00500000") + QByteArray(20480, 0));
+    struct Case {
+        const char* name;
+        QByteArray file;
+        qint64 fileSize;
+        std::optional<double> fromHead;
+    };
+    const std::vector<Case> cases = {
+        {"wav", tinyWav(250), tinyWav(250).size(), 250.0},
+        {"wav cut short", tinyWav(250).left(1000), 1000, (1000 - 44) * 1000.0 / 16000},
+        {"wav data beyond the head", farData.left(16384), farData.size(), std::nullopt},
+        {"mp3 with its frame count", withInfo(40, wholeMp3, 576, 1000), wholeMp3,
+         (40 * 1152 - 1576) * 1000.0 / 44100},
+        {"mp3 shorter than it says", withInfo(40, wholeMp3, 0, 0), wholeMp3 - 1, std::nullopt},
+        {"mp3 without information frame", tinyMp3(40), tinyMp3(40).size(), std::nullopt},
+        {"text", QByteArray("hello, this is no sound"), 23, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QByteArray head = c.file.left(16384);
+        const std::optional<double> ms = mediaLengthFromHeadMs(head, c.fileSize);
+        ASSERT_EQ(ms.has_value(), c.fromHead.has_value()) << c.name;
+        if (ms) {
+            EXPECT_NEAR(*ms, *c.fromHead, 0.5) << c.name;
+            if (c.file.size() == c.fileSize) {
+                EXPECT_NEAR(*ms, *mediaLengthMs(c.file), 0.5) << c.name;
+            }
+        }
+    }
+}
+
+// Opened as a device, a file has the same playing time whether its headers tell it or the
+// whole file must; a file that is no sound does not open.
+TEST_F(MediaTest, OpenFilesHaveTheirPlayingTime) {
+    QByteArray farData = tinyWav(300);
+    farData.insert(12, QByteArray("junk") + QByteArray::fromHex("00500000") + QByteArray(20480, 0));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::optional<double> ms;
+    };
+    const std::vector<Case> cases = {
+        {"short.wav", tinyWav(250), 250.0},
+        {"far.wav", farData, 300.0},
+        {"walked.mp3", tinyMp3(40), tinyMp3Ms(40)},
+        {"noise.mp3", QByteArray(40000, 'x'), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<MediaFile> media = MediaFile::open(write(c.name, c.bytes));
+        ASSERT_EQ(media != nullptr, c.ms.has_value()) << c.name;
+        if (media) {
+            EXPECT_NEAR(media->lengthMs(), *c.ms, 0.5) << c.name;
+            EXPECT_EQ(media->bytes(), c.bytes) << c.name;
+        }
+    }
+    EXPECT_FALSE(MediaFile::open(appFolder() + "/missing.wav"));
 }

@@ -33,7 +33,7 @@ TEST_F(SafeFileTest, ReadsOnlyPlainFilesWithinTheCap) {
         EXPECT_TRUE(read.bytes.isEmpty());
         EXPECT_EQ(SafeFile::inspect(path(), SafeFile::TextCap).state, expectedState(kind));
         if (kind != Hostile::Oversized) { // media may be larger
-            EXPECT_FALSE(SafeFile::readMedia(path()).has_value());
+            EXPECT_EQ(SafeFile::openMedia(path()), -1);
         }
         EXPECT_TRUE(outside.untouched());
     }

@@ -71,6 +71,17 @@ TEST(Surface, BlitClipsAtEveryEdge) {
     }
 }
 
+// A surface blitted onto itself reads the pixels as they were before the blit.
+TEST(Surface, BlitOntoItselfReadsThePixelsAsTheyWere) {
+    Surface s = numbered(4, 4);
+    const Surface before = s;
+    s.blit(1, 1, 3, 3, s, 0, 0, RasterOp::Copy);
+    for (int y = 1; y < 4; ++y)
+        for (int x = 1; x < 4; ++x)
+            EXPECT_EQ(s.pixel(x, y), before.pixel(x - 1, y - 1)) << x << "," << y;
+    EXPECT_EQ(s.pixel(0, 0), before.pixel(0, 0));
+}
+
 TEST(Surface, StretchIsNearestNeighbour) {
     Surface src(2, 1);
     src.image().setPixel(0, 0, qRgb(255, 0, 0));

@@ -4,6 +4,10 @@
 #include "shell/ff.h"
 #include "sprites/frmPics.h"
 #include "tests/media/AudioFixture.h"
+#include "tests/support/Painted.h"
+#include "tests/support/ReferenceStretch.h"
+
+#include <QWidget>
 
 namespace {
 using TitleMenuTest = ScreensTest;
@@ -333,12 +337,33 @@ TEST_F(TitleMenuTest, SceneIsDrawnAndStretchedOverTheWindow) {
                             pics.pic("beerightmask", frame), pics.pic("beeright", frame), bee),
               100);
 
-    const Surface& shown = title().presented();
+    const QImage shown = paintedClientArea(title());
     ASSERT_EQ(shown.width(), title().clientWidth());
     ASSERT_EQ(shown.height(), title().clientHeight());
-    EXPECT_EQ(shown.pixel(0, 0), image.pixel(0, 0));
+    EXPECT_EQ(shown.pixel(0, 0), image.image().pixel(0, 0));
     // Only 512 x 517 of the frame is taken: the far corner shows the frame's (511, 516).
-    EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), image.pixel(511, 516));
+    EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), image.image().pixel(511, 516));
+}
+
+// What the title menu shows is its frame's top-left 512 x 517 pixels stretched
+// nearest-neighbour over the client area, at design size and at large ones.
+TEST_F(TitleMenuTest, ShownSceneIsThePlainStretchAtEverySize) {
+    // Until its first tick has drawn a frame, the window is black.
+    title().show();
+    QImage black(title().clientWidth(), title().clientHeight(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    EXPECT_EQ(paintedClientArea(title()), black);
+    openTitle();
+    for (const QSize size : {QSize(517, 523), QSize(1280, 1024), QSize(1917, 1081)}) {
+        ASSERT_TRUE(sizeClientArea(title(), size)) << size.width() << "x" << size.height();
+        tickTitle();
+        const QImage reference =
+            referenceStretch(title().image.image(), QRect(0, 0, 512, 517), size);
+        EXPECT_EQ(paintedClientArea(title()), reference) << size.width() << "x" << size.height();
+        EXPECT_EQ(title().canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  reference)
+            << size.width() << "x" << size.height();
+    }
 }
 
 // The title music plays once per load and stops and closes with the menu.
