@@ -1,11 +1,6 @@
 #include "bench/BenchGame.h"
 #include "forms/Form.h"
-#include "game/Backdrop.h"
-#include "game/BigTank.h"
-#include "game/Collisions.h"
 #include "game/EnemyTanks.h"
-#include "game/Player.h"
-#include "game/PlayerShot.h"
 #include "game/frmScorchvale.h"
 #include "platform/KeyState.h"
 #include "platform/VirtualKeys.h"
@@ -66,33 +61,6 @@ void reportBudget(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// The rules of the tick, in the tick's order, up to the scrolling of the backdrop: everything
-// before the frame is drawn.
-void tickRules(frmScorchvale& game) {
-    game.statusLine();
-    game.advanceCounters();
-    if (game.gameOver())
-        return;
-    game.armKeysAndWrapCycle();
-    EnemyTanks::fire();
-    Collisions::extraLife();
-    Player::blinkCount();
-    game.wrapEnemyFrame();
-    BigTank::volleyFlight();
-    game.wrapVolleyCounters();
-    Collisions::hitTests();
-    EnemyTanks::entry();
-    BigTank::volleyStart(game);
-    BigTank::volleyEnd(game);
-    BigTank::flashCount();
-    game.wrapFrames();
-    Player::input(game);
-    PlayerShot::flight();
-    PlayerShot::hitBigTank(game);
-    EnemyTanks::spawn();
-    Backdrop::scroll(game);
-}
-
 // Runs `step` again and again from the same starting point. The step runs once first, as it
 // has in a game that has been playing: the sounds it plays are decoded and their command texts
 // known to the command interface, and the starting point keeps them so.
@@ -127,7 +95,10 @@ void tickFrom(benchmark::State& state, frmScorchvale& game, int tickCycle) {
 void BM_TickFiringFullWave(benchmark::State& state) {
     auto& game = newGame();
     fullField(0, false);
-    repeatFrom(state, game, 19, [&] { tickRules(game); });
+    repeatFrom(state, game, 19, [&] {
+        game.tmrMoves.keys().newTick(); // a tick of its own, as the timer gives it
+        game.tickRules();
+    });
 }
 BENCHMARK(BM_TickFiringFullWave);
 

@@ -11,28 +11,37 @@
 #include "state/modSCV.h"
 
 void frmScorchvale::tmrMoves_Timer() {
+    if (tickRules())
+        drawFrame();
+}
+
+bool frmScorchvale::tickRules() {
     statusLine();      // 1
     advanceCounters(); // 2
     if (gameOver())    // 3
-        return;
-    armKeysAndWrapCycle();            // 4
-    EnemyTanks::fire();               // 5
-    Collisions::extraLife();          // 6
-    Player::blinkCount();             // 7
-    wrapEnemyFrame();                 // 8
-    BigTank::volleyFlight();          // 9
-    wrapVolleyCounters();             // 10
-    Collisions::hitTests();           // 11
-    EnemyTanks::entry();              // 12
-    BigTank::volleyStart(*this);      // 13
-    BigTank::volleyEnd(*this);        // 14
-    BigTank::flashCount();            // 15
-    wrapFrames();                     // 16
-    Player::input(*this);             // 17
-    PlayerShot::flight();             // 18
-    PlayerShot::hitBigTank(*this);    // 19
-    EnemyTanks::spawn();              // 20
-    Backdrop::scroll(*this);          // 21
+        return false;
+    armKeysAndWrapCycle();         // 4
+    EnemyTanks::fire();            // 5
+    Collisions::extraLife();       // 6
+    Player::blinkCount();          // 7
+    wrapEnemyFrame();              // 8
+    BigTank::volleyFlight();       // 9
+    wrapVolleyCounters();          // 10
+    Collisions::hitTests();        // 11
+    EnemyTanks::entry();           // 12
+    BigTank::volleyStart(*this);   // 13
+    BigTank::volleyEnd(*this);     // 14
+    BigTank::flashCount();         // 15
+    wrapFrames();                  // 16
+    Player::input(*this);          // 17
+    PlayerShot::flight();          // 18
+    PlayerShot::hitBigTank(*this); // 19
+    EnemyTanks::spawn();           // 20
+    Backdrop::scroll(*this);       // 21
+    return true;
+}
+
+void frmScorchvale::drawFrame() {
     Backdrop::clear(*this);           // 22
     Backdrop::draw(*this);            // 23
     Player::draw(*this);              // 24

@@ -80,6 +80,11 @@ class frmScorchvale : public Form {
     // Copies the finished frame into pic1 and has the window show it.
     void presentFrame();
 
+    // The tick in its two halves: the rules (phases 1 to 21; false when the game has ended,
+    // which ends the tick) and the frame (phases 22 to 30: drawn and presented).
+    bool tickRules();
+    void drawFrame();
+
     // Tick steps that belong to the loop itself.
     void statusLine();
     void advanceCounters();

@@ -1,7 +1,5 @@
 #include "platform/GameFont.h"
 
-#include "platform/Surface.h"
-
 #include <QApplication>
 #include <QFontDatabase>
 #include <algorithm>
@@ -13,6 +11,10 @@ void registerGameFont() {
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)
             qWarning("the game's font %s is missing", file);
     QApplication::setFont(gameFont(DialogFontSize));
+}
+
+QString gameFontFamily() {
+    return QStringLiteral("Liberation Sans");
 }
 
 QFont gameFont(double pointSize, bool bold) {

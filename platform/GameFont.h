@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 // The game's own font, built into the program: every window, label, button, combo box,
 // message box and printed text uses it, so the layout is the same on every desktop.
@@ -8,6 +9,9 @@
 // Adds the built-in font to the program's fonts and makes it the font of every widget, at
 // the size of the classic dialog font. Call once at start, after registerEmbeddedAssets().
 void registerGameFont();
+
+// The family of the game's own font.
+QString gameFontFamily();
 
 // The game's font at a design size. Design sizes are points on a 96 dpi desktop; the font is
 // set in pixels, so 8.25 pt is 11 px on any screen, and fully hinted, so its widths are whole

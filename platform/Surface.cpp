@@ -131,7 +131,3 @@ void Surface::print(int x, int y, const QString& text, QColor colour, double poi
     const QFontMetrics metrics(font);
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
 }
-
-QString gameFontFamily() {
-    return QStringLiteral("Liberation Sans");
-}

@@ -61,6 +61,3 @@ class Surface {
     bool recording_ = false;
     std::vector<BlitRecord> blits_;
 };
-
-// The family of the game's own font (built into the program; see GameFont.h).
-QString gameFontFamily();

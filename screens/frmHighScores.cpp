@@ -1,6 +1,7 @@
 #include "screens/frmHighScores.h"
 
 #include "game/frmScorchvale.h"
+#include "platform/GameFont.h"
 #include "platform/MessageBox.h"
 #include "platform/TextFile.h"
 #include "screens/frmMainForm.h"
@@ -124,9 +125,7 @@ void frmHighScores::firstPrint(bool fromFile) {
 }
 
 HighScoreEntry frmHighScores::shownRow(const HighScoreEntry& entry) const {
-    QFont font(gameFontFamily());
-    font.setPointSizeF(FontSize);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(gameFont(FontSize));
     const auto visible = [&](const QString& text, int left) {
         // Up to a little past the right edge (kerning may pull the letters closer), and never
         // more than a few characters a pixel, however little room they take.
