@@ -1,10 +1,8 @@
 #include "screens/frmOptions.h"
 
 #include "game/frmScorchvale.h"
-#include "platform/AppFolder.h"
 #include "platform/MessageBox.h"
-#include "platform/TextFile.h"
-#include "screens/HighScoreDefaults.h"
+#include "screens/HighScoreFile.h"
 #include "screens/TrackTitles.h"
 #include "state/modSCV.h"
 
@@ -85,14 +83,9 @@ void frmOptions::cmdReset_Click() {
          QStringLiteral("Are you sure?"), MsgBox::Buttons::YesNo, MsgBox::Icon::Question, 2});
     if (answer != MsgBox::Answer::Yes)
         return;
-    LineWriter file;
-    for (const HighScoreRow& row : DefaultHighScores) {
-        file.line(QString::fromLatin1(row.name));
-        file.line(QString::fromLatin1(row.score));
-        file.line(QString::fromLatin1(row.level));
-    }
-    const QString path = AppFolder::file(QStringLiteral("scvhs.txt"));
-    if (const FileResult written = file.writeTo(path); !written) {
+    const QString path = HighScoreFile::path();
+    if (const FileResult written = HighScoreFile::write(HighScoreFile::defaultTable(), path);
+        !written) {
         // The old table stays as it was; tell the player instead of claiming success.
         MsgBox::show({QStringLiteral("The high scores could not be reset: %1. The file is left "
                                      "as it was.")
