@@ -128,7 +128,7 @@ bool ff::extractMedia() {
         const ResToFileResult result =
             resToFile(path, entry.resource, QStringLiteral("CUSTOM"), true, written);
         if (written.state == FileState::Unsynced)
-            noteRefused(pathBytes(path), written);
+            unsyncedFolders_.emplace(folderOf(pathBytes(path)), written.error);
         switch (result) {
         case ResToFileResult::Written:
             continue;
@@ -154,8 +154,9 @@ void ff::noteRefused(const QByteArray& path, const FileResult& result) {
 }
 
 void ff::tellFileProblems() {
-    if (toldFileProblems_ || (unwritableFolders_.empty() && refusedFiles_.empty() &&
-                              unsyncedFiles_.empty() && missingResources_.empty()))
+    if (toldFileProblems_ ||
+        (unwritableFolders_.empty() && refusedFiles_.empty() && unsyncedFolders_.empty() &&
+         unsyncedFiles_.empty() && missingResources_.empty()))
         return;
     toldFileProblems_ = true;
     for (const auto& [folder, error] : unwritableFolders_) {
@@ -167,6 +168,11 @@ void ff::tellFileProblems() {
     }
     for (const QString& refused : refusedFiles_)
         std::fprintf(stderr, "Scorchvale: %s; the game leaves it alone.\n", qPrintable(refused));
+    for (const auto& [folder, error] : unsyncedFolders_)
+        std::fprintf(stderr,
+                     "Scorchvale: the music and sound files were written to the folder %s, but "
+                     "the disk reported an error making them last (%s).\n",
+                     qPrintable(shownPath(folder)), qPrintable(SafeFile::reason(error)));
     for (const QString& unsynced : unsyncedFiles_)
         std::fprintf(stderr, "Scorchvale: %s.\n", qPrintable(unsynced));
     if (!missingResources_.empty()) {

@@ -42,9 +42,11 @@ class ff : public Form {
     // does not hold. The start-up window never shows, so it tells standard error.
     void tellFileProblems();
 
-    std::map<QByteArray, int> unwritableFolders_; // each with the first error met there
-    std::set<QString> refusedFiles_;              // their descriptions
-    std::set<QString> unsyncedFiles_;             // theirs too
+    // Each folder with the first error met there.
+    std::map<QByteArray, int> unwritableFolders_;
+    std::map<QByteArray, int> unsyncedFolders_; // media written, but maybe not lasting
+    std::set<QString> refusedFiles_;            // their descriptions
+    std::set<QString> unsyncedFiles_;           // theirs too
     std::set<QString> missingResources_;
     bool toldFileProblems_ = false;
 };

@@ -233,11 +233,15 @@ TEST_F(ShellTest, AFirstRunTellsWhatBecameOfItsFiles) {
     std::string told = testing::internal::GetCapturedStderr();
     EXPECT_EQ(extractions(), 1);
     EXPECT_EQ(readFile(marker()), "No\r\n");
-    for (const QString& file : {marker(), appFolder() + "/ex.wav"})
-        EXPECT_NE(told.find(file.toStdString() + " was written, but the disk reported an error "
-                                                 "making it last (input/output error)"),
-                  std::string::npos)
-            << told;
+    const std::string lines[] = {
+        marker().toStdString() +
+            " was written, but the disk reported an error making it last (input/output error)",
+        "the music and sound files were written to the folder " + appFolder().toStdString() +
+            ", but the disk reported an error making them last (input/output error)"};
+    for (const std::string& line : lines) {
+        EXPECT_NE(told.find(line), std::string::npos) << told;
+        EXPECT_EQ(told.find(line), told.rfind(line)) << told;
+    }
     modSCV.SndExplosion.FileOpen(modSCV.PathExplosion);
     EXPECT_EQ(modSCV.SndExplosion.Status(), "stopped");
 
