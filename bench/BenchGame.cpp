@@ -51,7 +51,7 @@ bool useGameMedia() {
     const QString& folder = mediaFolder();
     if (folder.isEmpty())
         return false;
-    AppFolder::setOverride(folder);
+    AppFolder::setOverride(QFile::encodeName(folder));
     for (const MediaEntry& entry : MediaTable())
         entry.path(modSCV) = folder + '/' + QLatin1String(entry.file);
     return true;

@@ -27,7 +27,7 @@ void tableWithName(const QString& folder, qsizetype nameLength) {
 frmHighScores& openTable(const QString& folder, qsizetype nameLength) {
     Form::destroyAll();
     modSCV = SharedState{};
-    AppFolder::setOverride(folder);
+    AppFolder::setOverride(QFile::encodeName(folder));
     tableWithName(folder, nameLength);
     auto& table = frmHighScores::instance();
     table.show();
@@ -52,9 +52,10 @@ void BM_HighScoresLoad(benchmark::State& state) {
         Form::destroyAll();
         modSCV = SharedState{};
         modSCV.Score = 60000;
-        AppFolder::setOverride(folder.path());
+        AppFolder::setOverride(QFile::encodeName(folder.path()));
         tableWithName(folder.path(), state.range(0));
         state.ResumeTiming();
+        frmHighScores::instance().EntersResult = true;
         frmHighScores::instance().show();
     }
     Form::destroyAll();

@@ -80,6 +80,7 @@ bool frmScorchvale::gameOver() {
     s.PlayerState = PlayerStates::Dead;
     MsgBox::show(
         {QStringLiteral("Game Over"), QString(), MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
+    frmHighScores::instance().EntersResult = true;
     frmHighScores::instance().show();
     s.SndTankShot.FileClose();
     s.SndExplosion.FileClose();

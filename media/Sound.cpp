@@ -59,10 +59,13 @@ Sound::Commands& Sound::commands() const {
 }
 
 void Sound::FileOpen(QString FileName) {
+    const QString named = FileName;
     if (!IsPlayableFile(FileName))
         return;
     FileName_ = FileName;
-    ShortName_ = ShortPathOf(FileName_);
+    // The device is the file as the game named it: on a disk that tells case apart, the
+    // lower-cased copy may name another file, or another folder's.
+    ShortName_ = ShortPathOf(named);
     commands_.reset();
     send(QStringLiteral("Open ") + ShortName_ + QStringLiteral(" wait"));
     sendVolume(int64_t{Volume_} * 10);

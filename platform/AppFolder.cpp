@@ -1,25 +1,63 @@
 #include "platform/AppFolder.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <unistd.h>
 
 namespace {
-QString& overrideFolder() {
-    static QString value;
+struct Folders {
+    QByteArray located;
+    QByteArray override;
+};
+
+Folders& folders() {
+    static Folders value;
     return value;
 }
 } // namespace
 
-QString AppFolder::path() {
-    if (!overrideFolder().isEmpty())
-        return overrideFolder();
-    return QCoreApplication::applicationDirPath();
+namespace AppFolder {
+
+std::optional<QByteArray> folderOf(const QByteArray& link) {
+    // The target's length is not known beforehand: a buffer that comes back full may have
+    // cut it, so read again into a larger one.
+    QByteArray target(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::readlink(link.constData(), target.data(), size_t(target.size()));
+        if (n < 0)
+            return std::nullopt;
+        if (n < target.size()) {
+            target.truncate(n);
+            break;
+        }
+        if (target.size() >= (qsizetype(1) << 20))
+            return std::nullopt;
+        target.resize(target.size() * 2);
+    }
+    if (!target.startsWith('/'))
+        return std::nullopt;
+    const qsizetype slash = target.lastIndexOf('/');
+    return slash == 0 ? QByteArray("/") : target.left(slash);
 }
 
-QString AppFolder::file(const QString& name) {
-    return QDir(path()).filePath(name);
+bool locate() {
+    const std::optional<QByteArray> folder = folderOf("/proc/self/exe");
+    folders().located = folder.value_or(QByteArray());
+    return folder.has_value();
 }
 
-void AppFolder::setOverride(const QString& folder) {
-    overrideFolder() = folder;
+QByteArray path() {
+    const Folders& f = folders();
+    return f.override.isEmpty() ? f.located : f.override;
 }
+
+QByteArray file(const QByteArray& name) {
+    const QByteArray folder = path();
+    if (folder.isEmpty())
+        return {};
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+void setOverride(const QByteArray& folder) {
+    folders().override = folder;
+}
+
+} // namespace AppFolder

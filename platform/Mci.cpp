@@ -6,6 +6,7 @@
 #include "platform/MciRequest.h"
 #include "platform/MediaFile.h"
 #include "platform/MixerOutput.h"
+#include "platform/PathText.h"
 
 #include <chrono>
 #include <cmath>
@@ -224,7 +225,8 @@ MciResult Mci::open(const QString& file) {
         return MciResult::CannotOpen;
     if (find(file) >= 0)
         return MciResult::NameTaken;
-    std::unique_ptr<MediaFile> media = MediaFile::open(file);
+    // The command's text carries the path's bytes whole (see PathText.h).
+    std::unique_ptr<MediaFile> media = MediaFile::open(pathBytes(file));
     if (!media)
         return MciResult::CannotOpen;
     startAudio();

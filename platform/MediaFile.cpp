@@ -10,12 +10,12 @@ namespace {
 constexpr qint64 HeadBytes = 16 * 1024;
 } // namespace
 
-std::unique_ptr<MediaFile> MediaFile::open(const QString& path) {
+std::unique_ptr<MediaFile> MediaFile::open(const QByteArray& path) {
     // Only a plain file, never a link or a device, and never more than any track holds.
     const int fd = SafeFile::openMedia(path);
     if (fd < 0)
         return nullptr;
-    auto media = std::make_unique<MediaFile>(Key(), path);
+    auto media = std::make_unique<MediaFile>(Key());
     if (!media->file_.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return nullptr;

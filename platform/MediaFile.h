@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QString>
 #include <memory>
 
 // A media file as the player opens it: opened once, from its path, and read no further than
@@ -10,9 +9,10 @@
 // little, and a track that is never played is never read.
 class MediaFile {
   public:
-    // The file at `path` when it opens and is a WAV or an MP3 with a playing time; nothing
-    // otherwise. This is the one place where the player opens a media file from its path.
-    static std::unique_ptr<MediaFile> open(const QString& path);
+    // The file at `path` (the bytes the system names it by) when it opens and is a WAV or an
+    // MP3 with a playing time; nothing otherwise. This is the one place where the player opens
+    // a media file from its path.
+    static std::unique_ptr<MediaFile> open(const QByteArray& path);
 
     double lengthMs() const { return lengthMs_; }
     bool isWav() const { return wav_; }
@@ -27,7 +27,7 @@ class MediaFile {
         friend class MediaFile;
         Key() = default;
     };
-    MediaFile(Key, const QString& path) : file_(path) {}
+    explicit MediaFile(Key) {}
 
   private:
     QFile file_;

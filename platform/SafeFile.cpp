@@ -1,15 +1,18 @@
 #include "platform/SafeFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "platform/PathText.h"
+
 #include <QRandomGenerator>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 SafeFile::Fault& fault() {
@@ -18,11 +21,12 @@ SafeFile::Fault& fault() {
 }
 
 // The error number a test has set for this step, or 0.
-int injected(SafeFile::Step step, const QString& path) {
+int injected(SafeFile::Step step, const QByteArray& path) {
     return fault() ? fault()(step, path) : 0;
 }
 
-const QLatin1String TemporaryTag(".scvtmp.");
+const QByteArray TemporaryTag(".scvtmp.");
+constexpr qsizetype TemporarySuffixLength = 6;
 
 // Closes a descriptor on every way out.
 class Descriptor {
@@ -70,7 +74,7 @@ FileResult examine(const QByteArray& name, qint64 cap, struct stat& info) {
 }
 
 // Writes all of `bytes`, checking every write.
-bool writeAll(int fd, const QByteArray& bytes, const QString& path) {
+bool writeAll(int fd, const QByteArray& bytes, const QByteArray& path) {
     qsizetype done = 0;
     while (done < bytes.size()) {
         if (const int error = injected(SafeFile::Step::Write, path)) {
@@ -91,46 +95,60 @@ bool writeAll(int fd, const QByteArray& bytes, const QString& path) {
     return true;
 }
 
-QString randomSuffix() {
+QByteArray randomSuffix() {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix.append(QLatin1Char(letters[QRandomGenerator::global()->bounded(62)]));
+    QByteArray suffix;
+    for (qsizetype i = 0; i < TemporarySuffixLength; ++i)
+        suffix.append(letters[QRandomGenerator::global()->bounded(62)]);
     return suffix;
 }
 
-QString reason(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("the disk is full");
-    case EROFS:
-        return QStringLiteral("the disk is read-only");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("permission denied");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error)).toLower();
-    }
+bool isLetterOrDigit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
+
+// "<name>.scvtmp.XXXXXX", as replace() names its temporary files.
+bool isOwnTemporary(const QByteArray& entry) {
+    const qsizetype tag = entry.size() - TemporarySuffixLength - TemporaryTag.size();
+    if (tag < 1 || entry.mid(tag, TemporaryTag.size()) != TemporaryTag)
+        return false;
+    const QByteArray suffix = entry.right(TemporarySuffixLength);
+    return std::all_of(suffix.begin(), suffix.end(), isLetterOrDigit);
+}
+
+// The folder of a path and the file's name in it: the bytes before and after the last slash.
+std::pair<QByteArray, QByteArray> splitPath(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return {QByteArray("."), path};
+    return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
+}
+
+QByteArray joinPath(const QByteArray& folder, const QByteArray& name) {
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
 } // namespace
 
 namespace SafeFile {
 
-FileResult inspect(const QString& path, qint64 cap) {
+FileResult inspect(const QByteArray& path, qint64 cap) {
     struct stat info {};
-    return examine(QFile::encodeName(path), cap, info);
+    return examine(path, cap, info);
 }
 
 // Opens a plain file for reading: the name is looked at first, so no link is followed and no
 // special file opened, and the flags make sure it is still that file when it opens (no open
 // can wait on a FIFO). The descriptor, or -1 with `result` saying why.
-int openPlain(const QString& path, qint64 cap, FileResult& result, struct stat& opened) {
-    const QByteArray name = QFile::encodeName(path);
+int openPlain(const QByteArray& name, qint64 cap, FileResult& result, struct stat& opened) {
+    if (name.isEmpty()) {
+        result = failed(FileState::Missing);
+        return -1;
+    }
     struct stat named {};
     if (result = examine(name, cap, named); !result)
         return -1;
-    if (const int error = injected(Step::Open, path)) {
+    if (const int error = injected(Step::Open, name)) {
         result = failed(FileState::Unreadable, error);
         return -1;
     }
@@ -162,7 +180,7 @@ int openPlain(const QString& path, qint64 cap, FileResult& result, struct stat& 
     return open;
 }
 
-FileRead read(const QString& path, qint64 cap) {
+FileRead read(const QByteArray& path, qint64 cap) {
     FileResult opening;
     struct stat opened {};
     Descriptor fd(openPlain(path, cap, opening, opened));
@@ -196,16 +214,18 @@ FileRead read(const QString& path, qint64 cap) {
     return {{}, bytes};
 }
 
-int openMedia(const QString& path) {
+int openMedia(const QByteArray& path) {
     FileResult result;
     struct stat opened {};
     return openPlain(path, MediaCap, result, opened);
 }
 
-FileResult replace(const QString& path, const QByteArray& bytes, qint64 cap) {
+FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap) {
     if (bytes.size() > cap)
         return failed(FileState::TooLarge);
-    const QByteArray name = QFile::encodeName(path);
+    if (path.isEmpty())
+        return failed(FileState::Unwritable, ENOENT);
+    const QByteArray& name = path;
     struct stat old {};
     const bool exists = ::lstat(name.constData(), &old) == 0;
     if (!exists && errno != ENOENT)
@@ -221,22 +241,20 @@ FileResult replace(const QString& path, const QByteArray& bytes, qint64 cap) {
             return {};
     }
 
-    const QFileInfo info(path);
-    const QString folder = info.path();
-    QString temporary;
+    const auto [folder, fileName] = splitPath(path);
+    QByteArray temporaryName;
     Descriptor fd;
     for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
         if (const int error = injected(Step::Create, path))
             return failed(FileState::Unwritable, error);
-        temporary = folder + '/' + info.fileName() + TemporaryTag + randomSuffix();
-        fd.reset(::open(QFile::encodeName(temporary).constData(),
+        temporaryName = joinPath(folder, fileName + TemporaryTag + randomSuffix());
+        fd.reset(::open(temporaryName.constData(),
                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
         if (fd.get() < 0 && errno != EEXIST)
             return failed(FileState::Unwritable, errno);
     }
     if (fd.get() < 0)
         return failed(FileState::Unwritable, EEXIST);
-    const QByteArray temporaryName = QFile::encodeName(temporary);
     const auto abandon = [&](int error) {
         ::unlink(temporaryName.constData());
         return failed(FileState::Unwritable, error);
@@ -267,23 +285,28 @@ FileResult replace(const QString& path, const QByteArray& bytes, qint64 cap) {
     if (::rename(temporaryName.constData(), name.constData()) != 0)
         return abandon(errno);
 
-    // The rename itself lasts only once the folder is on the disk.
-    Descriptor dir(
-        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // From here on the new file is in place: a failure only means it may not last.
+    if (const int error = injected(Step::SyncFolder, path))
+        return failed(FileState::Unsynced, error);
+    Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
-        return failed(FileState::Unwritable, errno);
+        return failed(FileState::Unsynced, errno);
     return {};
 }
 
-int removeStrayTemporaries(const QString& folder) {
-    static const QRegularExpression own(QStringLiteral("^.+\\.scvtmp\\.[A-Za-z0-9]{6}$"));
-    const QStringList names =
-        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+int removeStrayTemporaries(const QByteArray& folder) {
+    if (folder.isEmpty())
+        return 0;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.constData()), ::closedir);
+    if (!dir)
+        return 0;
+    std::vector<QByteArray> strays;
+    while (const dirent* entry = ::readdir(dir.get()))
+        if (isOwnTemporary(QByteArray(entry->d_name)))
+            strays.push_back(joinPath(folder, entry->d_name));
     int removed = 0;
-    for (const QString& entry : names) {
-        if (!own.match(entry).hasMatch())
-            continue;
-        const QByteArray name = QFile::encodeName(QDir(folder).filePath(entry));
+    for (const QByteArray& name : strays) {
+        // Only a plain file: a link or a folder of that name is the player's.
         struct stat info {};
         if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
             ::unlink(name.constData()) == 0)
@@ -292,8 +315,25 @@ int removeStrayTemporaries(const QString& folder) {
     return removed;
 }
 
-QString describe(const QString& path, const FileResult& result) {
-    const QString file = QDir::toNativeSeparators(path);
+QString reason(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("the disk is full");
+    case EROFS:
+        return QStringLiteral("the disk is read-only");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permission denied");
+    case EFBIG:
+        return QStringLiteral("the system's limit on the size of a file is reached");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error)).toLower();
+    }
+}
+
+QString describe(const QByteArray& path, const FileResult& result) {
+    const QString file = shownPath(path);
     switch (result.state) {
     case FileState::Ok:
         break;
@@ -308,8 +348,16 @@ QString describe(const QString& path, const FileResult& result) {
         return QStringLiteral("the file %1 cannot be read (%2)").arg(file, reason(result.error));
     case FileState::Unwritable:
         return QStringLiteral("the file %1 cannot be written (%2)").arg(file, reason(result.error));
+    case FileState::Unsynced:
+        return QStringLiteral("the file %1 was written, but the disk reported an error making "
+                              "it last (%2)")
+            .arg(file, reason(result.error));
     }
     return QString();
+}
+
+void ignoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void setFault(Fault value) {

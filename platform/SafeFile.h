@@ -13,13 +13,17 @@ enum class FileState {
     TooLarge,   // larger than any file of its kind the game writes
     Unreadable, // there, but it cannot be read
     Unwritable, // the new file could not be put in place; the old one is untouched
+    Unsynced,   // the new file is in place, but the disk reported an error making it last
 };
 
 struct FileResult {
     FileState state = FileState::Ok;
-    int error = 0; // the system's error number behind Unreadable and Unwritable
+    int error = 0; // the system's error number behind Unreadable, Unwritable and Unsynced
     bool ok() const { return state == FileState::Ok; }
     explicit operator bool() const { return ok(); }
+    // A write that put the new file in place, whether or not the disk made it last: the
+    // file holds the new content, and so should the game.
+    bool replaced() const { return state == FileState::Ok || state == FileState::Unsynced; }
 };
 
 struct FileRead {
@@ -30,7 +34,8 @@ struct FileRead {
 // The one way the game opens its own files. It reads and writes only plain files: a link or a
 // special file in place of one is neither followed nor opened nor replaced; no open waits (a
 // FIFO cannot hold the game up); no read goes past a cap; and a write either puts the whole
-// new file in place or leaves the old one as it was.
+// new file in place or leaves the old one as it was. Paths are the bytes the system names the
+// file by (see AppFolder), never a decoded text.
 namespace SafeFile {
 
 // Larger than any table, save file or marker the game writes (a name is at most 32767
@@ -39,33 +44,43 @@ inline constexpr qint64 TextCap = qint64(1) << 20;
 inline constexpr qint64 MediaCap = qint64(64) << 20;
 
 // The state of a name without opening it: Ok, Missing, NotPlain or TooLarge.
-FileResult inspect(const QString& path, qint64 cap);
+FileResult inspect(const QByteArray& path, qint64 cap);
 
 // Reads a plain file whole. The bytes are empty unless the result is Ok.
-FileRead read(const QString& path, qint64 cap);
+FileRead read(const QByteArray& path, qint64 cap);
 
 // A media file opened for reading, to play or measure: the descriptor, which the caller then
 // owns, or -1 when the file is missing or refused (not a plain file, or over the media cap).
-int openMedia(const QString& path);
+int openMedia(const QByteArray& path);
 
 // Puts `bytes` in place of the file at `path`: written to a temporary file beside it, every
 // write checked, synced, renamed over the old file, and the folder synced. A file that
 // already holds exactly these bytes is left alone. Refuses a name that is not a plain file, a
 // file the player has made read-only, and bytes over `cap` (they could not be read back).
-FileResult replace(const QString& path, const QByteArray& bytes, qint64 cap);
+// Unsynced when only the folder's sync failed: the rename is done, the new file is in place.
+// A write over the system's file-size limit fails like one on a full disk (see
+// ignoreFileSizeSignal).
+FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap);
 
 // Removes the temporary files of the game's own naming ("<name>.scvtmp.XXXXXX") that a kill
 // during a write left in `folder`. The number removed.
-int removeStrayTemporaries(const QString& folder);
+int removeStrayTemporaries(const QByteArray& folder);
 
 // The trouble in a few plain words, naming the file: "the file … is a link or a special file,
 // not a plain file".
-QString describe(const QString& path, const FileResult& result);
+QString describe(const QByteArray& path, const FileResult& result);
+// A system error number in a few plain words: "the disk is full".
+QString reason(int error);
+
+// A write past the file-size limit (ulimit -f) would kill the program with SIGXFSZ; ignored,
+// the write fails with EFBIG instead and the game says so. Called first thing at start.
+void ignoreFileSizeSignal();
 
 // Tests make a step fail: the function answers an error number for the step on the path (the
-// target's, for the steps of a write), or 0 to let it run.
-enum class Step { Open, Read, Create, Write, Sync, Rename };
-using Fault = std::function<int(Step step, const QString& path)>;
+// target's, for the steps of a write), or 0 to let it run. Sync is the new file's own sync,
+// SyncFolder the folder's after the rename.
+enum class Step { Open, Read, Create, Write, Sync, Rename, SyncFolder };
+using Fault = std::function<int(Step step, const QByteArray& path)>;
 void setFault(Fault fault);
 
 } // namespace SafeFile

@@ -1,43 +1,65 @@
 #include "platform/ShortPath.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/PathText.h"
+
+#include <QList>
+#include <dirent.h>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
-QString joined(const QString& folder, const QString& name) {
+bool exists(const QByteArray& path) {
+    struct stat info {};
+    return ::stat(path.constData(), &info) == 0;
+}
+
+QByteArray joined(const QByteArray& folder, const QByteArray& name) {
     if (folder.isEmpty())
         return name;
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
 
-// The entry of `folder` spelled like `name` but for case; empty when there is none.
-QString entryLike(const QString& folder, const QString& name) {
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    const QStringList entries = dir.entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    return {};
+// The entry of `folder` spelled like `name` but for case (the first in byte order when there
+// are several); nothing when there is none.
+std::optional<QByteArray> entryLike(const QByteArray& folder, const QByteArray& name) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(
+        ::opendir(folder.isEmpty() ? "." : folder.constData()), ::closedir);
+    if (!dir)
+        return std::nullopt;
+    const QString wanted = pathText(name);
+    std::optional<QByteArray> found;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const QByteArray spelled(entry->d_name);
+        if (spelled == "." || spelled == ".." ||
+            pathText(spelled).compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!found || spelled < *found)
+            found = spelled;
+    }
+    return found;
 }
 } // namespace
 
 QString GetShortPathName(const QString& path) {
-    if (path.isEmpty())
+    const QByteArray asked = pathBytes(path);
+    if (asked.isEmpty())
         return {};
-    if (QFileInfo::exists(path))
+    if (exists(asked))
         return path;
-    QString resolved = path.startsWith('/') ? QStringLiteral("/") : QString();
-    for (const QString& part : path.split('/', Qt::SkipEmptyParts)) {
-        const QString exact = joined(resolved, part);
-        if (part == "." || part == ".." || QFileInfo::exists(exact)) {
+    QByteArray resolved = asked.startsWith('/') ? QByteArray("/") : QByteArray();
+    for (const QByteArray& part : asked.split('/')) {
+        if (part.isEmpty())
+            continue;
+        const QByteArray exact = joined(resolved, part);
+        if (part == "." || part == ".." || exists(exact)) {
             resolved = exact;
             continue;
         }
-        const QString entry = entryLike(resolved, part);
-        if (entry.isEmpty())
+        const std::optional<QByteArray> entry = entryLike(resolved, part);
+        if (!entry)
             return {};
-        resolved = joined(resolved, entry);
+        resolved = joined(resolved, *entry);
     }
-    return QFileInfo::exists(resolved) ? resolved : QString();
+    return exists(resolved) ? pathText(resolved) : QString();
 }

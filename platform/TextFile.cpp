@@ -127,7 +127,7 @@ QString shownText(const QString& text) {
     return shown;
 }
 
-std::optional<FieldReader> FieldReader::open(const QString& path) {
+std::optional<FieldReader> FieldReader::open(const QByteArray& path) {
     FileRead file = SafeFile::read(path, SafeFile::TextCap);
     if (!file.result)
         return std::nullopt;
@@ -185,7 +185,7 @@ QString FieldReader::next() {
     return textFromBytes(value);
 }
 
-FileResult LineWriter::writeTo(const QString& path) const {
+FileResult LineWriter::writeTo(const QByteArray& path) const {
     QByteArray bytes;
     for (const QString& text : lines_) {
         bytes.append(bytesFromText(text));

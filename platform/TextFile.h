@@ -16,7 +16,7 @@ class FieldReader {
   public:
     explicit FieldReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
     // The reader of a file, or nothing when the file cannot be read (see SafeFile::read).
-    static std::optional<FieldReader> open(const QString& path);
+    static std::optional<FieldReader> open(const QByteArray& path);
 
     bool atEnd() const { return pos_ >= bytes_.size(); }
     // The next field (see textFromBytes); the empty text at the end of the file.
@@ -36,7 +36,7 @@ class LineWriter {
   public:
     void line(const QString& text) { lines_.append(text); }
     // Writes the lines, each ended by CR LF. On failure the old file is left as it was.
-    FileResult writeTo(const QString& path) const;
+    FileResult writeTo(const QByteArray& path) const;
 
     // A text as one field: quoted when it would not read back whole on its own.
     static QString field(const QString& value);

@@ -14,8 +14,8 @@ constexpr int FieldsPerRow = 3;
 constexpr int FieldsInFile = FieldsPerRow * int(std::tuple_size_v<HighScoreTable>);
 } // namespace
 
-QString path() {
-    return AppFolder::file(QStringLiteral("scvhs.txt"));
+QByteArray path() {
+    return AppFolder::file("scvhs.txt");
 }
 
 HighScoreTable defaultTable() {
@@ -28,7 +28,7 @@ HighScoreTable defaultTable() {
     return table;
 }
 
-HighScoreTable read(const QString& path, FileResult* result) {
+HighScoreTable read(const QByteArray& path, FileResult* result) {
     FileRead file = SafeFile::read(path, SafeFile::TextCap);
     if (result)
         *result = file.result;
@@ -89,7 +89,7 @@ std::optional<int> enter(HighScoreTable& table, const QString& name, int32_t sco
     return int(below - table.begin());
 }
 
-FileResult write(const HighScoreTable& table, const QString& path) {
+FileResult write(const HighScoreTable& table, const QByteArray& path) {
     LineWriter writer;
     for (const HighScoreEntry& row : table)
         for (const QString* value : {&row.Name, &row.Score, &row.Level})

@@ -29,14 +29,14 @@ using HighScoreTable = std::array<HighScoreEntry, 10>;
 // over. Whatever was read, the next write leaves ten records.
 namespace HighScoreFile {
 
-QString path();
+QByteArray path();
 
 // The table the game ships with (DefaultHighScores), as rows.
 HighScoreTable defaultTable();
 
 // The rows of the file at `path` (empty rows for whatever it does not hold), the texts as
 // read. `result` tells whether the file could be read: Ok, Missing, or why not.
-HighScoreTable read(const QString& path, FileResult* result = nullptr);
+HighScoreTable read(const QByteArray& path, FileResult* result = nullptr);
 
 // A score or level text as the number it holds: an optional sign and decimal digits that fit
 // in 32 bits. Anything else (an empty text included) holds none.
@@ -51,6 +51,6 @@ std::optional<int> enter(HighScoreTable& table, const QString& name, int32_t sco
 
 // Writes the ten rows whole (SafeFile::replace), each text as it was read: a value that holds
 // a comma or a quote is quoted so it reads back as one field. On failure the old file stays.
-FileResult write(const HighScoreTable& table, const QString& path);
+FileResult write(const HighScoreTable& table, const QByteArray& path);
 
 } // namespace HighScoreFile

@@ -32,8 +32,8 @@ template <class T> void readNumber(const QString& text, T& value) {
 }
 } // namespace
 
-QString SaveFile::path() {
-    return AppFolder::file(QStringLiteral("scvsf.txt"));
+QByteArray SaveFile::path() {
+    return AppFolder::file("scvsf.txt");
 }
 
 FileResult SaveFile::read() {
@@ -68,7 +68,7 @@ FileResult SaveFile::saveSlot(int slot) {
         before[f] = (*record[f])[i];
     storeProgress(slot);
     const FileResult written = write();
-    if (!written)
+    if (!written.replaced())
         for (size_t f = 0; f < record.size(); ++f)
             (*record[f])[i] = before[f];
     return written;

@@ -10,7 +10,7 @@ namespace SaveFile {
 constexpr int SlotCount = 3;
 constexpr int FieldsPerSlot = 10;
 
-QString path();
+QByteArray path();
 // Reads the file field by field into the slot arrays; fields the file lacks keep their
 // values, fields beyond the thirtieth are ignored, and a missing file reads as nothing. A file
 // that cannot be read (see SafeFile::read) changes nothing; the result says why.
@@ -19,7 +19,8 @@ FileResult read();
 FileResult write();
 // Saves the current game in a slot: the file is read afresh, so the other slots give back
 // what it holds, and written whole. A file that cannot be read is never written over. On
-// failure the slot keeps its old values in memory too.
+// failure the slot keeps its old values in memory too; once the new file is in place (also
+// when the disk could not make it last) the slot holds the new ones.
 FileResult saveSlot(int slot);
 // A slot is empty when all ten of its values are empty.
 bool slotEmpty(int slot);

@@ -76,27 +76,31 @@ void frmHighScores::Form_Load() {
     HighlightIndex = 0;
     pendingMessage_.clear();
 
-    const QString file = HighScoreFile::path();
+    // Only a finished game is entered; viewing the table from the title menu changes
+    // nothing, whatever the file holds. The opener sets the mode for this one load.
+    const bool afterGame = std::exchange(EntersResult, false);
+    const QByteArray file = HighScoreFile::path();
     FileResult read;
     Rows = HighScoreFile::read(file, &read);
-    const bool entered = HighScoreFile::enter(Rows, s.PlayerName, s.Score, s.Level).has_value();
-    // Rewritten on every load, so a damaged file comes out whole again; never over a file
-    // that could not be read, which would lose the table.
-    FileResult written = read;
-    if (read || read.state == FileState::Missing)
+    const bool entered = afterGame && HighScoreFile::enter(Rows, s.PlayerName, s.Score, s.Level);
+    // Written only when a row was entered, so a table nobody changed stays byte for byte;
+    // never over a file that could not be read, which would lose the table.
+    const bool usable = read || read.state == FileState::Missing;
+    FileResult written;
+    if (entered && usable)
         written = HighScoreFile::write(Rows, file);
     for (size_t row = 0; row < Rows.size(); ++row) {
         shownRows_[row] = shownRow(Rows[row]);
         scoreValues_[row] = HighScoreFile::scoreValue(Rows[row]);
     }
     tellTrouble(read, written, entered);
-    firstPrint(written.ok());
+    firstPrint(entered && usable && written.replaced());
 
     frmMainForm::instance().unload();
 }
 
 void frmHighScores::tellTrouble(const FileResult& read, const FileResult& written, bool entered) {
-    const QString file = HighScoreFile::path();
+    const QByteArray file = HighScoreFile::path();
     QString text;
     if (!read && read.state != FileState::Missing) {
         if (toldUnusableFile_ && !entered)
@@ -105,6 +109,9 @@ void frmHighScores::tellTrouble(const FileResult& read, const FileResult& writte
         text = QStringLiteral("The high scores cannot be kept: %1. The table is shown, but the "
                               "game leaves the file as it is.")
                    .arg(SafeFile::describe(file, read));
+    } else if (written.state == FileState::Unsynced) {
+        text = QStringLiteral("The high scores were saved: %1.")
+                   .arg(SafeFile::describe(file, written));
     } else if (!written) {
         text = QStringLiteral("The high scores could not be saved: %1. The file is left as it "
                               "was.")

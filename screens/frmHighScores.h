@@ -12,13 +12,18 @@
 #include <vector>
 
 // The high-score table: opened after a game over, when its load enters the finished game into
-// the file, or from the title menu with a score of 0, when it only shows the file. It plays
+// the file, or from the title menu, when it only shows the file. It plays
 // its music, shows the ten rows over three drifting strips, makes the row holding the current
 // score pulse through six blues, and its "Okay" leads back to the title menu.
 class frmHighScores : public Form {
   public:
     frmHighScores();
     static frmHighScores& instance() { return FormRegistry::get<frmHighScores>(); }
+
+    // Set by the opener before the show: true after a game over, when the load enters the
+    // finished game's row; false (as it is again after every load) from the title menu, when
+    // the load enters nothing and writes nothing.
+    bool EntersResult = false;
 
     // The tick: closes the title menu and the game, moves the strips, redraws the table.
     Timer Timer1{*this, 100, true};

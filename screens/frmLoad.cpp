@@ -28,6 +28,10 @@ LabelProps greenLabel(const QString& name, const QString& caption, int left, int
     return p;
 }
 
+void tell(const QString& text) {
+    MsgBox::show({text, QString(), MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
+}
+
 bool ask(const QString& text, const QString& title) {
     return MsgBox::show({text, title, MsgBox::Buttons::YesNo, MsgBox::Icon::Question, 1}) ==
            MsgBox::Answer::Yes;
@@ -94,12 +98,16 @@ void frmLoad::lblFileName_Click(int Index) {
     }
     if (ask(QStringLiteral("This file will be overwritten! Are you sure you want to save?"),
             QStringLiteral("Are you sure you want to save?"))) {
-        // Told every time: the player asked for this save and it did not happen.
-        if (const FileResult saved = SaveFile::saveSlot(Index); !saved)
-            MsgBox::show({QStringLiteral("The game could not be saved: %1. The saved games are "
-                                         "left as they were.")
-                              .arg(SafeFile::describe(SaveFile::path(), saved)),
-                          QString(), MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
+        // Told every time: the player asked for this save and it did not happen, or may not
+        // last.
+        const FileResult saved = SaveFile::saveSlot(Index);
+        if (saved.state == FileState::Unsynced)
+            tell(QStringLiteral("The game was saved: %1.")
+                     .arg(SafeFile::describe(SaveFile::path(), saved)));
+        else if (!saved)
+            tell(QStringLiteral("The game could not be saved: %1. The saved games are left as "
+                                "they were.")
+                     .arg(SafeFile::describe(SaveFile::path(), saved)));
     }
     SaveFile::read();
     setCaptions(QStringLiteral("Name: "));

@@ -213,6 +213,7 @@ bool frmMainForm::startSelected() {
         unload();
         return false;
     } else if (lblHighScores.tagValue() == 1) {
+        frmHighScores::instance().EntersResult = false;
         frmHighScores::instance().show();
         s.Score = 0;
         unload();

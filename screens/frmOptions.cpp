@@ -83,18 +83,18 @@ void frmOptions::cmdReset_Click() {
          QStringLiteral("Are you sure?"), MsgBox::Buttons::YesNo, MsgBox::Icon::Question, 2});
     if (answer != MsgBox::Answer::Yes)
         return;
-    const QString path = HighScoreFile::path();
-    if (const FileResult written = HighScoreFile::write(HighScoreFile::defaultTable(), path);
-        !written) {
-        // The old table stays as it was; tell the player instead of claiming success.
-        MsgBox::show({QStringLiteral("The high scores could not be reset: %1. The file is left "
-                                     "as it was.")
-                          .arg(SafeFile::describe(path, written)),
-                      QString(), MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
-        return;
-    }
-    MsgBox::show({QStringLiteral("High scores have been reset."), QString(), MsgBox::Buttons::Ok,
-                  MsgBox::Icon::None, 1});
+    const QByteArray path = HighScoreFile::path();
+    const FileResult written = HighScoreFile::write(HighScoreFile::defaultTable(), path);
+    QString text = QStringLiteral("High scores have been reset.");
+    // Tell the player what really happened instead of claiming plain success.
+    if (written.state == FileState::Unsynced)
+        text = QStringLiteral("High scores have been reset: %1.")
+                   .arg(SafeFile::describe(path, written));
+    else if (!written)
+        text = QStringLiteral("The high scores could not be reset: %1. The file is left as it "
+                              "was.")
+                   .arg(SafeFile::describe(path, written));
+    MsgBox::show({text, QString(), MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
 }
 
 QString frmOptions::cmbMusicText() {

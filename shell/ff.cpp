@@ -3,6 +3,7 @@
 #include "game/frmScorchvale.h"
 #include "keyconfig/frmBSF.h"
 #include "platform/AppFolder.h"
+#include "platform/PathText.h"
 #include "platform/Resources.h"
 #include "platform/TextFile.h"
 #include "platform/VirtualKeys.h"
@@ -19,7 +20,6 @@
 #include "state/modSCV.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <cstdio>
 
 // The windows the exit watchdog unloads, in its order: first these, then it closes the media
@@ -43,8 +43,11 @@ void unloadWindowsAfterMedia() {
 } // namespace
 
 namespace {
-// The first-run marker in the application folder.
-const QString Marker = QStringLiteral("ws.txt");
+// The folder of a path: the bytes before its last slash.
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.left(slash);
+}
 } // namespace
 
 ff::ff() : Form(QString(), 1, 1) {
@@ -53,9 +56,10 @@ ff::ff() : Form(QString(), 1, 1) {
 
 void ff::Form_Load() {
     SharedState& s = modSCV;
-    const QString folder = AppFolder::path();
+    // The paths carry the folder's bytes whole, whatever they are (see PathText.h).
+    const QByteArray folder = AppFolder::path();
     for (const MediaEntry& entry : MediaTable())
-        entry.path(s) = folder + '/' + QLatin1String(entry.file);
+        entry.path(s) = pathText(AppFolder::file(entry.file));
 
     s.AboutOpen = false;
     s.MainMenuOpen = true;
@@ -69,19 +73,20 @@ void ff::Form_Load() {
     // A kill during an earlier write may have left a temporary file behind.
     SafeFile::removeStrayTemporaries(folder);
 
-    // Every field of the marker that reads "Yes" writes the media once more. A missing marker
-    // is a first run too. The marker turns to "No" only once every file has been written, so
-    // a start that could not write them all tries again next time. A marker that is not a
-    // plain file is not read (nor replaced): it asks for nothing.
-    const QString marker = folder + '/' + Marker;
+    // A field of the marker that reads "Yes" writes the media. Another "Yes" would write the
+    // very same files again, so they are written once a start, however many the marker holds.
+    // A missing marker is a first run too. The marker turns to "No" only once every file has
+    // been written, so a start that could not write them all tries again next time. A marker
+    // that is not a plain file is not read (nor replaced): it asks for nothing.
+    const QByteArray marker = AppFolder::file("ws.txt");
     bool extracted = false;
     bool complete = true;
     FileRead markerFile = SafeFile::read(marker, SafeFile::TextCap);
     if (markerFile.result) {
         FieldReader reader(std::move(markerFile.bytes));
-        while (!reader.atEnd()) {
+        while (!reader.atEnd() && !extracted) {
             if (reader.next() == QStringLiteral("Yes")) {
-                complete = extractMedia() && complete;
+                complete = extractMedia();
                 extracted = true;
             }
         }
@@ -96,14 +101,14 @@ void ff::Form_Load() {
         writer.line(QStringLiteral("No"));
         if (const FileResult written = writer.writeTo(marker); !written) {
             if (written.state == FileState::Unwritable)
-                unwritableFolders_.insert(folder);
+                unwritableFolders_.emplace(folder, written.error);
             else
                 noteRefused(marker, written);
         }
     }
     // A media file the game will not play stays silent; the player learns why.
     for (const MediaEntry& entry : MediaTable()) {
-        const QString& path = entry.path(s);
+        const QByteArray path = pathBytes(entry.path(s));
         const FileResult media = SafeFile::inspect(path, SafeFile::MediaCap);
         if (media.state == FileState::NotPlain || media.state == FileState::TooLarge)
             noteRefused(path, media);
@@ -120,18 +125,22 @@ bool ff::extractMedia() {
     for (const MediaEntry& entry : MediaTable()) {
         const QString& path = entry.path(modSCV);
         FileResult written;
-        switch (resToFile(path, entry.resource, QStringLiteral("CUSTOM"), true, written)) {
+        const ResToFileResult result =
+            resToFile(path, entry.resource, QStringLiteral("CUSTOM"), true, written);
+        if (written.state == FileState::Unsynced)
+            unsyncedFolders_.emplace(folderOf(pathBytes(path)), written.error);
+        switch (result) {
         case ResToFileResult::Written:
             continue;
         case ResToFileResult::NoResource:
             missingResources_.insert(QLatin1String(entry.file));
             break;
         case ResToFileResult::Refused:
-            noteRefused(path, written);
+            noteRefused(pathBytes(path), written);
             break;
         case ResToFileResult::FileExists:
         case ResToFileResult::NotWritten:
-            unwritableFolders_.insert(QFileInfo(path).absolutePath());
+            unwritableFolders_.emplace(folderOf(pathBytes(path)), written.error);
             break;
         }
         all = false;
@@ -139,22 +148,33 @@ bool ff::extractMedia() {
     return all;
 }
 
-void ff::noteRefused(const QString& path, const FileResult& result) {
-    refusedFiles_.insert(SafeFile::describe(path, result));
+void ff::noteRefused(const QByteArray& path, const FileResult& result) {
+    (result.state == FileState::Unsynced ? unsyncedFiles_ : refusedFiles_)
+        .insert(SafeFile::describe(path, result));
 }
 
 void ff::tellFileProblems() {
     if (toldFileProblems_ ||
-        (unwritableFolders_.empty() && refusedFiles_.empty() && missingResources_.empty()))
+        (unwritableFolders_.empty() && refusedFiles_.empty() && unsyncedFolders_.empty() &&
+         unsyncedFiles_.empty() && missingResources_.empty()))
         return;
     toldFileProblems_ = true;
-    for (const QString& folder : unwritableFolders_)
+    for (const auto& [folder, error] : unwritableFolders_) {
+        const QString why = error ? QStringLiteral(" (%1)").arg(SafeFile::reason(error)) : "";
         std::fprintf(stderr,
-                     "Scorchvale: cannot write the music and sound files to the folder %s; the "
-                     "game runs without them.\n",
-                     qPrintable(folder));
+                     "Scorchvale: cannot write the music and sound files to the folder %s%s; "
+                     "the game runs without them.\n",
+                     qPrintable(shownPath(folder)), qPrintable(why));
+    }
     for (const QString& refused : refusedFiles_)
         std::fprintf(stderr, "Scorchvale: %s; the game leaves it alone.\n", qPrintable(refused));
+    for (const auto& [folder, error] : unsyncedFolders_)
+        std::fprintf(stderr,
+                     "Scorchvale: the music and sound files were written to the folder %s, but "
+                     "the disk reported an error making them last (%s).\n",
+                     qPrintable(shownPath(folder)), qPrintable(SafeFile::reason(error)));
+    for (const QString& unsynced : unsyncedFiles_)
+        std::fprintf(stderr, "Scorchvale: %s.\n", qPrintable(unsynced));
     if (!missingResources_.empty()) {
         QStringList files(missingResources_.begin(), missingResources_.end());
         std::fprintf(stderr, "Scorchvale: this build holds no %s; those sounds stay silent.\n",
@@ -170,15 +190,18 @@ ff::ResToFileResult ff::ResToFile(const QString& FileName, int ResID, const QStr
 
 ff::ResToFileResult ff::resToFile(const QString& FileName, int ResID, const QString& ResType,
                                   bool overwrite, FileResult& written) {
-    if (QFileInfo(FileName).isFile() && !overwrite)
+    const QByteArray path = pathBytes(FileName);
+    const FileState existing = SafeFile::inspect(path, SafeFile::MediaCap).state;
+    if ((existing == FileState::Ok || existing == FileState::TooLarge) && !overwrite)
         return ResToFileResult::FileExists;
     const std::optional<QByteArray> bytes = Resources::read(ResID, ResType);
     if (!bytes)
         return ResToFileResult::NoResource;
     // Written whole and then renamed over the old file, which a failed write leaves in place.
-    written = SafeFile::replace(FileName, *bytes, SafeFile::MediaCap);
+    written = SafeFile::replace(path, *bytes, SafeFile::MediaCap);
     switch (written.state) {
     case FileState::Ok:
+    case FileState::Unsynced: // in place: the sound plays, the player is told it may not last
         return ResToFileResult::Written;
     case FileState::NotPlain:
     case FileState::TooLarge:

@@ -4,7 +4,9 @@
 #include "forms/Timer.h"
 #include "platform/SafeFile.h"
 
+#include <QByteArray>
 #include <QString>
+#include <map>
 #include <set>
 
 // The start-up window, never shown. Its load prepares what every other window takes for
@@ -34,13 +36,17 @@ class ff : public Form {
     // Writes the 19 media files; false when any could not be written.
     bool extractMedia();
     // Notes a name the game will not use: a link, a special file, a file too large.
-    void noteRefused(const QString& path, const FileResult& result);
+    // A file written but maybe not lasting is noted too.
+    void noteRefused(const QByteArray& path, const FileResult& result);
     // Tells the player, once a run, which files the game could not write, will not use or
     // does not hold. The start-up window never shows, so it tells standard error.
     void tellFileProblems();
 
-    std::set<QString> unwritableFolders_;
-    std::set<QString> refusedFiles_; // their descriptions
+    // Each folder with the first error met there.
+    std::map<QByteArray, int> unwritableFolders_;
+    std::map<QByteArray, int> unsyncedFolders_; // media written, but maybe not lasting
+    std::set<QString> refusedFiles_;            // their descriptions
+    std::set<QString> unsyncedFiles_;           // theirs too
     std::set<QString> missingResources_;
     bool toldFileProblems_ = false;
 };

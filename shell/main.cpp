@@ -1,9 +1,12 @@
 #include "forms/Form.h"
 #include "forms/GameStyle.h"
+#include "platform/AppFolder.h"
 #include "platform/EmbeddedAssets.h"
 #include "platform/GameFont.h"
 #include "platform/KeyState.h"
 #include "platform/Mci.h"
+#include "platform/SafeFile.h"
+#include "shell/FolderNotFound.h"
 #include "shell/MediaTable.h"
 #include "shell/ff.h"
 #include "state/modSCV.h"
@@ -12,8 +15,13 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    // A write past the file-size limit fails and is told, rather than killing the game.
+    SafeFile::ignoreFileSizeSignal();
+    // The game's files live in the program's folder and nowhere else.
+    const bool folderFound = AppFolder::locate();
     // The sound device opens while the windows start.
-    Mci::instance().openAudioInBackground();
+    if (folderFound)
+        Mci::instance().openAudioInBackground();
     QApplication app(argc, argv);
     registerEmbeddedAssets();
     registerGameFont();
@@ -21,6 +29,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Scorchvale"));
     // Every window of the game carries the bee.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
+    if (!folderFound) {
+        tellFolderNotFound();
+        return 1;
+    }
     // The start-up window's watchdog ends the program once no window is open, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyState::instance().installOnApplication();

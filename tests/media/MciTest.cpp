@@ -452,12 +452,13 @@ TEST_F(MediaTest, OpenFilesHaveTheirPlayingTime) {
         {"noise.mp3", QByteArray(40000, 'x'), std::nullopt},
     };
     for (const Case& c : cases) {
-        const std::unique_ptr<MediaFile> media = MediaFile::open(write(c.name, c.bytes));
+        const std::unique_ptr<MediaFile> media =
+            MediaFile::open(QFile::encodeName(write(c.name, c.bytes)));
         ASSERT_EQ(media != nullptr, c.ms.has_value()) << c.name;
         if (media) {
             EXPECT_NEAR(media->lengthMs(), *c.ms, 0.5) << c.name;
             EXPECT_EQ(media->bytes(), c.bytes) << c.name;
         }
     }
-    EXPECT_FALSE(MediaFile::open(appFolder() + "/missing.wav"));
+    EXPECT_FALSE(MediaFile::open(QFile::encodeName(appFolder() + "/missing.wav")));
 }

@@ -2,14 +2,17 @@
 #include "tests/support/HostileFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace {
 class SafeFileTest : public ::testing::Test {
   protected:
     void TearDown() override { SafeFile::setFault({}); }
-    QString path(const QString& name = "scvhs.txt") const { return dir.filePath(name); }
+    QByteArray path(const QString& name = "scvhs.txt") const {
+        return QFile::encodeName(dir.filePath(name));
+    }
     void put(const QString& name, const QByteArray& bytes) {
-        QFile file(path(name));
+        QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
@@ -105,12 +108,52 @@ TEST_F(SafeFileTest, AFailedWriteLeavesTheOldFile) {
     }
 }
 
+// Once the rename is done the new file is in place, whatever the folder's sync says: the
+// write tells that it may not last, but never that the old file stayed.
+TEST_F(SafeFileTest, AFailedFolderSyncStillReplacesTheFile) {
+    put("scvhs.txt", "old\r\n");
+    InjectedFault fault(SafeFile::Step::SyncFolder, EIO);
+    const FileResult written = SafeFile::replace(path(), "new\r\n", SafeFile::TextCap);
+    EXPECT_EQ(written.state, FileState::Unsynced);
+    EXPECT_EQ(written.error, EIO);
+    EXPECT_FALSE(written.ok());
+    EXPECT_TRUE(written.replaced());
+    EXPECT_EQ(SafeFile::describe(path(), written).toStdString(),
+              "the file " + path().toStdString() +
+                  " was written, but the disk reported an error making it last "
+                  "(input/output error)");
+    EXPECT_EQ(bytesOf(path()), "new\r\n");
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"scvhs.txt"});
+}
+
+// Over the system's limit on a file's size (ulimit -f) a write fails as on a full disk, and
+// the program lives on: the signal that would end it is ignored.
+TEST_F(SafeFileTest, AFileSizeLimitIsAWriteError) {
+    put("ex.wav", "old sound");
+    SafeFile::ignoreFileSizeSignal();
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit limited = before;
+    limited.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const FileResult written =
+        SafeFile::replace(path("ex.wav"), QByteArray(10000, 'w'), SafeFile::MediaCap);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    EXPECT_EQ(written.state, FileState::Unwritable);
+    EXPECT_EQ(written.error, EFBIG);
+    EXPECT_TRUE(SafeFile::describe(path("ex.wav"), written)
+                    .endsWith("cannot be written (the system's limit on the size of a file is "
+                              "reached)"));
+    EXPECT_EQ(bytesOf(path("ex.wav")), "old sound");
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{"ex.wav"});
+}
+
 // The disk fills half-way through a large file: the first write went through, the second
 // fails; the old file stays.
 TEST_F(SafeFileTest, ADiskThatFillsMidFileLeavesTheOldFile) {
     put("ex.wav", "old sound");
     int writes = 0;
-    InjectedFault fault([&writes](SafeFile::Step step, const QString&) {
+    InjectedFault fault([&writes](SafeFile::Step step, const QByteArray&) {
         return step == SafeFile::Step::Write && ++writes == 2 ? ENOSPC : 0;
     });
     const FileResult written =
@@ -152,7 +195,7 @@ TEST_F(SafeFileTest, PermissionsAreRespected) {
 // A write keeps the old file's permissions.
 TEST_F(SafeFileTest, TheNewFileKeepsTheOldPermissions) {
     put("scvhs.txt", "old\r\n");
-    const QByteArray name = QFile::encodeName(path());
+    const QByteArray name = path();
     ASSERT_EQ(::chmod(name.constData(), 0640), 0);
     ASSERT_TRUE(SafeFile::replace(path(), "new\r\n", SafeFile::TextCap));
     struct stat info {};
@@ -166,7 +209,7 @@ TEST_F(SafeFileTest, StrayTemporariesOfTheGamesOwnNamingAreRemoved) {
     put("scvhs.txt", "table\r\n");
     QString leftByKill;
     {
-        InjectedFault fault([&](SafeFile::Step step, const QString&) {
+        InjectedFault fault([&](SafeFile::Step step, const QByteArray&) {
             if (step == SafeFile::Step::Rename)
                 for (const QString& entry : folderEntries(dir.path()))
                     if (entry != "scvhs.txt")
@@ -185,7 +228,7 @@ TEST_F(SafeFileTest, StrayTemporariesOfTheGamesOwnNamingAreRemoved) {
     ASSERT_TRUE(QFile::link(outside.target(), path("ex.wav.scvtmp.ZZZZZZ")));
     ASSERT_TRUE(QDir().mkpath(path("bgm1.mp3.scvtmp.QQQQQQ")));
 
-    EXPECT_EQ(SafeFile::removeStrayTemporaries(dir.path()), 2);
+    EXPECT_EQ(SafeFile::removeStrayTemporaries(QFile::encodeName(dir.path())), 2);
     EXPECT_EQ(folderEntries(dir.path()),
               (QStringList{"bgm1.mp3.scvtmp.QQQQQQ", "ex.wav.scvtmp.ZZZZZZ", "notes.txt",
                            "scvhs.txt", "scvhs.txt.scvtmp.abc", "scvhs.txt.tmp"}));
@@ -194,7 +237,7 @@ TEST_F(SafeFileTest, StrayTemporariesOfTheGamesOwnNamingAreRemoved) {
 }
 
 TEST_F(SafeFileTest, TroubleIsToldInPlainWords) {
-    const QString file = path();
+    const QString file = dir.filePath("scvhs.txt");
     struct Case {
         FileResult result;
         QString told;
@@ -215,5 +258,5 @@ TEST_F(SafeFileTest, TroubleIsToldInPlainWords) {
              "is full)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SafeFile::describe(file, c.result).toStdString(), c.told.toStdString());
+        EXPECT_EQ(SafeFile::describe(path(), c.result).toStdString(), c.told.toStdString());
 }

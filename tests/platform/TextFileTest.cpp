@@ -43,7 +43,8 @@ TEST(FieldReader, SplitsAtCommasAndLineEnds) {
 }
 
 TEST(FieldReader, MissingFileIsNoReader) {
-    EXPECT_FALSE(FieldReader::open(QDir::temp().filePath("scv-no-such-file.txt")).has_value());
+    EXPECT_FALSE(FieldReader::open(QFile::encodeName(QDir::temp().filePath("scv-no-such-file.txt")))
+                     .has_value());
 }
 
 TEST(FieldReader, ReadingPastTheEndGivesEmptyFields) {
@@ -76,7 +77,7 @@ TEST(FieldReader, SurvivesRandomBytes) {
 
 TEST(LineWriter, AwkwardTextsReadBackWhole) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("t.txt");
+    const QByteArray path = QFile::encodeName(dir.filePath("t.txt"));
     const QStringList values = {"plain", "Smith, J", "\"quoted\"", " blank ", "", "a\"b,c"};
     LineWriter writer;
     for (const QString& v : values)
@@ -101,7 +102,7 @@ TEST(LineWriter, WritesCrLfAndReplacesTheWholeFile) {
     }
     LineWriter writer;
     writer.line("No");
-    ASSERT_TRUE(writer.writeTo(path));
+    ASSERT_TRUE(writer.writeTo(QFile::encodeName(path)));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("No\r\n"));

@@ -113,7 +113,7 @@ TEST_F(HighScoreFileTest, DefaultTableWritesThirtyLinesAndReadsBack) {
     EXPECT_EQ(bytes.count("\r\n"), 30);
     EXPECT_TRUE(bytes.startsWith("Tavish\r\n50000\r\n100\r\nOrlo\r\n"));
     EXPECT_TRUE(bytes.endsWith("Enjoy!\r\n5000\r\n10\r\n"));
-    const HighScoreTable back = HighScoreFile::read(scoresFile());
+    const HighScoreTable back = HighScoreFile::read(scoresPath());
     EXPECT_EQ(names(back), names(Defaults));
     EXPECT_EQ(scores(back), scores(Defaults));
 }
@@ -144,9 +144,9 @@ TEST_F(HighScoreFileTest, AwkwardNamesReadBackWhole) {
     HighScoreTable table = Defaults;
     for (size_t i = 0; i < table.size(); ++i)
         table[i].Name = awkward[i];
-    ASSERT_TRUE(HighScoreFile::write(table, scoresFile()));
+    ASSERT_TRUE(HighScoreFile::write(table, scoresPath()));
     EXPECT_EQ(readScores().count("\r\n"), 30);
-    const HighScoreTable back = HighScoreFile::read(scoresFile());
+    const HighScoreTable back = HighScoreFile::read(scoresPath());
     for (size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(back[i].Name, awkward[i]) << i;
         EXPECT_EQ(back[i].Score, Defaults[i].Score) << i;
@@ -188,7 +188,7 @@ TEST_F(HighScoreFileTest, DamagedFilesReadWhatTheyCanAndWriteBackWhole) {
         QFile::remove(scoresFile());
         if (c.bytes)
             writeScores(*c.bytes);
-        const HighScoreTable table = HighScoreFile::read(scoresFile());
+        const HighScoreTable table = HighScoreFile::read(scoresPath());
         for (size_t i = 0; i < table.size() && c.readable; ++i) {
             const auto at = qsizetype(i);
             const QString name = at < c.names.size() ? c.names[at] : "";
@@ -198,11 +198,11 @@ TEST_F(HighScoreFileTest, DamagedFilesReadWhatTheyCanAndWriteBackWhole) {
             EXPECT_EQ(HighScoreFile::scoreValue(table[i]), i < c.values.size() ? c.values[i] : 0)
                 << c.name << " row " << i;
         }
-        ASSERT_TRUE(HighScoreFile::write(table, scoresFile())) << c.name;
+        ASSERT_TRUE(HighScoreFile::write(table, scoresPath())) << c.name;
         const QByteArray written = readScores();
         EXPECT_EQ(written.count("\r\n"), 30) << c.name;
         EXPECT_TRUE(written.endsWith("\r\n")) << c.name;
-        const HighScoreTable again = HighScoreFile::read(scoresFile());
+        const HighScoreTable again = HighScoreFile::read(scoresPath());
         EXPECT_EQ(fileOf(again), fileOf(table)) << c.name;
     }
 }
@@ -226,12 +226,12 @@ TEST_F(HighScoreFileTest, RowsFromTheFileAreWrittenBackAsTheyWereRead) {
     for (const QByteArray& name : names)
         bytes += name + "\r\n" + (name == "plain" ? "lots" : "100") + "\r\n7\r\n";
     writeScores(bytes);
-    const HighScoreTable table = HighScoreFile::read(scoresFile());
+    const HighScoreTable table = HighScoreFile::read(scoresPath());
     EXPECT_EQ(table[3].Name, QString::fromUtf8("Zo\xc3\xab"));
     EXPECT_EQ(shownText(table[0].Name), QString::fromUtf8("Jos\xc3\xa9"));
     EXPECT_EQ(shownText(table[2].Name), QString::fromUtf8("\xe2\x82\xacuro \xe2\x80\x9c"
                                                           "Ace\xe2\x80\x9d"));
     EXPECT_EQ(table[5].Score, "lots");
-    ASSERT_TRUE(HighScoreFile::write(table, scoresFile()));
+    ASSERT_TRUE(HighScoreFile::write(table, scoresPath()));
     EXPECT_EQ(readScores(), bytes);
 }

@@ -1,8 +1,10 @@
 #include "tests/screens/ScreensFixture.h"
 
 #include "game/frmScorchvale.h"
+#include "screens/HighScoreDefaults.h"
 #include "sprites/frmPics.h"
 #include "tests/media/AudioFixture.h"
+#include "tests/support/HostileFiles.h"
 
 namespace {
 using HighScoresTableTest = ScreensTest;
@@ -28,12 +30,13 @@ template <class Scene> int printedPixels(const Surface& surface, QRect box, Scen
     return count;
 }
 
+// A game over: the table enters the finished game.
 void finishGame(const QString& name, int32_t score, int16_t level) {
     modSCV.PlayerName = name;
     modSCV.Score = score;
     modSCV.Level = level;
+    frmHighScores::instance().EntersResult = true;
 }
-} // namespace
 
 // After a game the result is entered, the file rewritten, and the title menu closed.
 TEST_F(HighScoresTableTest, GameOverEntersTheResultAndRewritesTheFile) {
@@ -50,22 +53,103 @@ TEST_F(HighScoresTableTest, GameOverEntersTheResultAndRewritesTheFile) {
     EXPECT_EQ(table().Rows[8].Level, "3");
     EXPECT_EQ(table().Rows[9].Name, "Inc.");
 
-    const HighScoreTable file = HighScoreFile::read(scoresFile());
+    const HighScoreTable file = HighScoreFile::read(scoresPath());
     EXPECT_EQ(file[8].Name, "Ann, \"the Bee\"");
     EXPECT_EQ(file[9].Score, "10000");
     EXPECT_FALSE(readScores().contains("Enjoy!"));
     EXPECT_EQ(readScores().count("\r\n"), 30);
 }
 
-// From the title menu nothing is entered and the file is written back as it was.
-TEST_F(HighScoresTableTest, OpenedWithNoScoreChangesNothing) {
-    writeDefaultScores();
-    const QByteArray before = readScores();
+// The thirty lines of a table, CR LF each, from ten rows of name, score and level.
+QByteArray tableOf(const std::vector<std::array<const char*, 3>>& rows) {
+    QByteArray bytes;
+    for (const auto& row : rows)
+        for (const char* value : row)
+            bytes += QByteArray(value) + "\r\n";
+    return bytes;
+}
+
+// The default rows under a first row of one's own.
+QByteArray defaultsUnder(const char* name, const char* score, const char* level) {
+    std::vector<std::array<const char*, 3>> rows = {{name, score, level}};
+    for (size_t i = 0; i + 1 < DefaultHighScores.size(); ++i)
+        rows.push_back(
+            {DefaultHighScores[i].name, DefaultHighScores[i].score, DefaultHighScores[i].level});
+    return tableOf(rows);
+}
+} // namespace
+
+// Opened from the title menu the table enters nothing and writes nothing, whatever the file
+// holds: it shows the rows as read and the file stays byte for byte (a missing one, missing).
+TEST_F(HighScoresTableTest, FromTheTitleMenuTheFileStaysByteForByte) {
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> file; // nothing: no file
+    };
+    const std::vector<Case> cases = {
+        {"a negative score on top", defaultsUnder("Neg", "-5", "1")},
+        {"a huge score", defaultsUnder("Big", "99999999999999999999", "3")},
+        {"a score that is no number", defaultsUnder("Word", "lots", "x")},
+        {"a fractional score", defaultsUnder("Half", "12.5", "1.5")},
+        {"empty scores and levels", defaultsUnder("Blank", "", "")},
+        {"every score negative", tableOf(std::vector<std::array<const char*, 3>>(
+                                     10, std::array<const char*, 3>{"Low", "-1", "-1"}))},
+        {"a short file", QByteArray("Ann\r\n-3\r\n")},
+        {"line feeds, commas, blanks", QByteArray("A,-1, 2\nB\n\n  -2  \n")},
+        {"an empty file", QByteArray()},
+        {"no file", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form::destroyAll();
+        QFile::remove(scoresFile());
+        if (c.file)
+            writeScores(*c.file);
+        const HighScoreTable asRead = HighScoreFile::read(scoresPath());
+
+        openTitle();
+        pressOnTitle(vk::Down);
+        pressOnTitle(vk::Down);
+        pressOnTitle(vk::Enter);
+        ASSERT_TRUE(table().loaded());
+        for (size_t row = 0; row < asRead.size(); ++row) {
+            EXPECT_EQ(table().Rows[row].Name, asRead[row].Name) << row;
+            EXPECT_EQ(table().Rows[row].Score, asRead[row].Score) << row;
+            EXPECT_EQ(table().Rows[row].Level, asRead[row].Level) << row;
+        }
+        table().Timer1.fire();
+        table().lblOkay_Click();
+        EXPECT_EQ(QFileInfo::exists(scoresFile()), c.file.has_value());
+        EXPECT_EQ(readScores(), c.file.value_or(QByteArray()));
+        EXPECT_EQ(folderEntries(appFolder()), c.file ? QStringList{"scvhs.txt"} : QStringList{});
+    }
+}
+
+// After a game only the finished game's row goes in, also with a score of 0 above a negative
+// row; a game that scores above no row leaves the file byte for byte.
+TEST_F(HighScoresTableTest, AfterAGameOnlyItsRowIsEntered) {
+    writeScores(defaultsUnder("Neg", "-5", "1"));
+    finishGame("Zed", 0, 2);
     table().show();
-    EXPECT_EQ(readScores(), before);
+    EXPECT_EQ(table().Rows[0].Name, "Zed");
+    EXPECT_EQ(table().Rows[0].Score, "0");
+    EXPECT_EQ(table().Rows[1].Name, "Neg");
+    EXPECT_EQ(table().Rows[9].Name, "Quorrix");
+    table().unload();
+    const HighScoreTable file = HighScoreFile::read(scoresPath());
+    EXPECT_EQ(file[0].Name, "Zed");
+    EXPECT_EQ(file[1].Score, "-5");
+    EXPECT_EQ(file[9].Name, "Quorrix");
+    EXPECT_FALSE(readScores().contains("10000")); // the old last row is gone
+
+    // Line feeds only and a blank after a score: a rewrite would change the bytes.
+    const QByteArray odd = defaultsUnder("Top", "60000 ", "9").replace("\r\n", "\n");
+    writeScores(odd);
+    finishGame("Low", 1, 1);
+    table().show();
     table().Timer1.fire();
-    for (size_t row = 0; row < 10; ++row)
-        EXPECT_EQ(table().lblScore[row].ForeColor, QColor(0, 0, 0)) << row;
+    table().unload();
+    EXPECT_EQ(readScores(), odd);
 }
 
 // The first row holding the current score pulses through six blues, one step a tick; a tie

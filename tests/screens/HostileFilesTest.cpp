@@ -19,7 +19,7 @@ const QString SaveQuestion =
 const QString NewFile = QStringLiteral("------------New file------------");
 
 QString describe(const QString& path, FileState state, int error = 0) {
-    return SafeFile::describe(path, {state, error});
+    return SafeFile::describe(QFile::encodeName(path), {state, error});
 }
 
 // Thirty lines of a table, CR LF each.
@@ -30,10 +30,18 @@ QByteArray tableBytes(const QStringList& lines) {
     return bytes;
 }
 
+// A game over: the table enters the finished game.
 void finishGame(int32_t score) {
     modSCV.PlayerName = "Ann";
     modSCV.Score = score;
     modSCV.Level = 4;
+    frmHighScores::instance().EntersResult = true;
+}
+
+// The title menu's "High Scores": the table only shows the file.
+void viewFromTitle() {
+    modSCV.Score = 0;
+    frmHighScores::instance().EntersResult = false;
 }
 } // namespace
 
@@ -61,7 +69,7 @@ TEST_F(HostileTableTest, AnUnusableTableIsShownButNeverWrittenOver) {
         table().Timer1.fire();
         table().lblOkay_Click();
 
-        finishGame(0);
+        viewFromTitle();
         table().show();
         table().Timer1.fire(); // told already: no box
         table().lblOkay_Click();
@@ -107,7 +115,7 @@ TEST_F(HostileTableTest, AFailedWriteOrReadKeepsTheOldTable) {
         const QByteArray before = readScores();
         InjectedFault fault(c.step, c.error);
 
-        finishGame(0);
+        viewFromTitle();
         table().show();
         if (c.step == Step::Open)
             answers.expect(c.told, MsgBox::Answer::Ok); // the first view of the run

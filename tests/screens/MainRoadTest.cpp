@@ -1,6 +1,7 @@
 #include "tests/screens/ScreensFixture.h"
 
 #include "game/frmScorchvale.h"
+#include "platform/AppFolder.h"
 #include "platform/TextFile.h"
 #include "shell/ff.h"
 
@@ -22,7 +23,7 @@ TEST_F(MainRoadTest, TitleNameGameTableTitleQuit) {
     writeDefaultScores();
     LineWriter marker; // no first run: the media are not written again
     marker.line("No");
-    ASSERT_TRUE(marker.writeTo(appFolder() + "/ws.txt"));
+    ASSERT_TRUE(marker.writeTo(AppFolder::file("ws.txt")));
     ff& start = FormRegistry::get<ff>();
     start.load();
     ASSERT_TRUE(title().loaded());
@@ -64,7 +65,7 @@ TEST_F(MainRoadTest, TitleNameGameTableTitleQuit) {
     EXPECT_EQ(table().Rows[1].Name, "Ann, \"the Bee\"");
     EXPECT_EQ(table().lblScore[1].ForeColor, QColor(192, 192, 255));
     EXPECT_EQ(table().lblScore[0].ForeColor, QColor(0, 0, 0));
-    EXPECT_EQ(HighScoreFile::read(scoresFile())[1].Score, "47000");
+    EXPECT_EQ(HighScoreFile::read(scoresPath())[1].Score, "47000");
 
     // "Okay" and back on the title menu, whose load starts afresh.
     table().Form_Click(150, 445);

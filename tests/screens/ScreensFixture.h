@@ -65,6 +65,7 @@ class ScreensTest : public GameTest {
     }
 
     QString scoresFile() const { return appFolder() + "/scvhs.txt"; }
+    QByteArray scoresPath() const { return QFile::encodeName(scoresFile()); }
     void writeScores(const QByteArray& bytes) {
         QFile file(scoresFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -75,7 +76,7 @@ class ScreensTest : public GameTest {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     void writeDefaultScores() {
-        ASSERT_TRUE(HighScoreFile::write(HighScoreFile::defaultTable(), scoresFile()));
+        ASSERT_TRUE(HighScoreFile::write(HighScoreFile::defaultTable(), scoresPath()));
     }
 
     int64_t now = 1000;

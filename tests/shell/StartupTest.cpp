@@ -7,8 +7,9 @@
 
 #include <QDir>
 
-// The marker asks for the media with each field that reads exactly "Yes"; once written they
-// are all there, byte for byte, and the marker reads "No". Anything else leaves all as it was.
+// A field that reads exactly "Yes" asks for the media, written once a start however many the
+// marker holds; once written they are all there, byte for byte, and the marker reads "No".
+// Anything else leaves all as it was.
 TEST_F(ShellTest, MarkerDecidesTheExtraction) {
     struct Case {
         const char* name;
@@ -22,8 +23,9 @@ TEST_F(ShellTest, MarkerDecidesTheExtraction) {
         {"no", QByteArray("No\r\n"), 0, "No\r\n"},
         {"other case", QByteArray("yes\r\n"), 0, "yes\r\n"},
         {"empty", QByteArray(""), 0, ""},
-        {"yes on two lines", QByteArray("Yes\r\nYes\r\n"), 2, "No\r\n"},
-        {"yes twice on a line", QByteArray("Yes,Yes\n"), 2, "No\r\n"},
+        {"yes on two lines", QByteArray("Yes\r\nYes\r\n"), 1, "No\r\n"},
+        {"yes twice on a line", QByteArray("Yes,Yes\n"), 1, "No\r\n"},
+        {"yes 200000 times", QByteArray("Yes,").repeated(200000), 1, "No\r\n"},
         {"no then yes", QByteArray("No,Yes"), 1, "No\r\n"},
         {"missing", std::nullopt, 1, "No\r\n"},
     };
@@ -140,7 +142,7 @@ TEST_F(ShellTest, ResToFileWritesExactlyTheResource) {
 // once on standard error, and leaves the marker to try again next time.
 TEST_F(ShellTest, UnwritableFolderIsToldOnceAndTheGameRuns) {
     const QString blocked = write("blocked", "a file, so nothing can go below it") + "/game";
-    AppFolder::setOverride(blocked);
+    AppFolder::setOverride(QFile::encodeName(blocked));
 
     testing::internal::CaptureStderr();
     FormRegistry::get<ff>().load();
@@ -215,6 +217,57 @@ TEST_F(ShellTest, HostileNamesAreLeftAloneAndToldOnce) {
             EXPECT_TRUE(left.filter(".scvtmp.").isEmpty()) << left.join(' ').toStdString();
         }
     }
+}
+
+// A first run tells what became of its files. Written but maybe not lasting (the folder's sync
+// failed): the sounds are there and play, the marker reads "No", and each such file is named.
+// Over the file-size limit: the start says why the sounds are missing, keeps the marker for
+// the next start, and the title menu comes all the same.
+TEST_F(ShellTest, AFirstRunTellsWhatBecameOfItsFiles) {
+    write("ws.txt", "Yes\r\n");
+    testing::internal::CaptureStderr();
+    {
+        InjectedFault fault(SafeFile::Step::SyncFolder, EIO);
+        FormRegistry::get<ff>().load();
+    }
+    std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(extractions(), 1);
+    EXPECT_EQ(readFile(marker()), "No\r\n");
+    const std::string lines[] = {
+        marker().toStdString() +
+            " was written, but the disk reported an error making it last (input/output error)",
+        "the music and sound files were written to the folder " + appFolder().toStdString() +
+            ", but the disk reported an error making them last (input/output error)"};
+    for (const std::string& line : lines) {
+        EXPECT_NE(told.find(line), std::string::npos) << told;
+        EXPECT_EQ(told.find(line), told.rfind(line)) << told;
+    }
+    modSCV.SndExplosion.FileOpen(modSCV.PathExplosion);
+    EXPECT_EQ(modSCV.SndExplosion.Status(), "stopped");
+
+    Form::destroyAll();
+    Mci::instance().shutdown();
+    reads.clear();
+    QDir(appFolder()).removeRecursively();
+    QDir().mkpath(appFolder());
+    write("ws.txt", "Yes\r\n");
+    resources[112] = tinyWav(3000); // ex.wav, larger than the limit
+    testing::internal::CaptureStderr();
+    {
+        FileSizeLimit limit(8192);
+        FormRegistry::get<ff>().load();
+    }
+    told = testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find("cannot write the music and sound files to the folder " +
+                        appFolder().toStdString() +
+                        " (the system's limit on the size of a file is reached)"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(readFile(marker()), "Yes\r\n");
+    EXPECT_FALSE(QFileInfo::exists(appFolder() + "/ex.wav"));
+    EXPECT_TRUE(QFileInfo::exists(appFolder() + "/es3.wav"));
+    EXPECT_TRUE(frmMainForm::instance().visible());
+    EXPECT_TRUE(folderEntries(appFolder()).filter(".scvtmp.").isEmpty());
 }
 
 // A kill during an earlier write left a temporary file of the game's naming: the next start

@@ -27,7 +27,7 @@ void GameTest::SetUp() {
     Random::setSource({});
     Random::restart();
     ASSERT_TRUE(folder_.isValid());
-    AppFolder::setOverride(folder_.path());
+    AppFolder::setOverride(QFile::encodeName(folder_.path()));
     MsgBox::setAnswerer([this](const MsgBox::Request& r) { return answers.answer(r); });
 }
 

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -119,10 +120,29 @@ class InjectedFault {
   public:
     InjectedFault(SafeFile::Step step, int error) {
         SafeFile::setFault(
-            [step, error](SafeFile::Step at, const QString&) { return at == step ? error : 0; });
+            [step, error](SafeFile::Step at, const QByteArray&) { return at == step ? error : 0; });
     }
     explicit InjectedFault(SafeFile::Fault fault) { SafeFile::setFault(std::move(fault)); }
     ~InjectedFault() { SafeFile::setFault({}); }
     InjectedFault(const InjectedFault&) = delete;
     InjectedFault& operator=(const InjectedFault&) = delete;
+};
+
+// Lowers the file-size limit (ulimit -f) while it lives, the signal that would end the
+// program ignored, as the game's start ignores it.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        SafeFile::ignoreFileSizeSignal();
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        struct rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    struct rlimit before_ {};
 };

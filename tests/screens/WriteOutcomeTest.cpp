@@ -1,0 +1,112 @@
+#include "tests/game/GameFixture.h"
+#include "tests/screens/ScreensFixture.h"
+#include "tests/support/HostileFiles.h"
+
+#include "platform/AppFolder.h"
+#include "screens/SaveFile.h"
+#include "screens/frmLoad.h"
+#include "screens/frmOptions.h"
+
+// What the player is told is what became of the file: written but maybe not lasting (the
+// folder's sync failed after the rename), or not written at all (the file-size limit).
+namespace {
+using OutcomeGameTest = GameFixture;
+using OutcomeTableTest = ScreensTest;
+
+const QString SaveQuestion =
+    QStringLiteral("This file will be overwritten! Are you sure you want to save?");
+const QString ResetQuestion =
+    QStringLiteral("Are you sure you want to reset the high scores? There is no way to undo this!");
+
+QString describe(const QByteArray& path, FileState state, int error) {
+    return SafeFile::describe(path, {state, error});
+}
+
+QByteArray threeSlots() {
+    QByteArray three;
+    for (const char* name : {"Bo", "Cy", "Di"})
+        three +=
+            QByteArray(name) + "\r\n2\r\n5\r\n1\r\n0\r\n10\r\nRegular\r\nRegular\r\n90\r\n4\r\n";
+    return three;
+}
+
+void putFile(const QByteArray& path, const QByteArray& bytes) {
+    QFile file(QFile::decodeName(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
+
+// A save whose folder sync fails is in the file: the slot shows and keeps the new game, and
+// the player learns the disk may not have made it last.
+TEST_F(OutcomeGameTest, ASaveThatMayNotLastIsKeptAndTold) {
+    const QByteArray file = SaveFile::path();
+    putFile(file, threeSlots());
+    modSCV.PlayerName = "Ann";
+    modSCV.Level = 7;
+    game().mnuSave_Click();
+    InjectedFault fault(SafeFile::Step::SyncFolder, EIO);
+    answers.expect(SaveQuestion, MsgBox::Answer::Yes);
+    answers.expect("The game was saved: " + describe(file, FileState::Unsynced, EIO) + ".",
+                   MsgBox::Answer::Ok);
+    frmLoad::instance().lblFileName_Click(1);
+    EXPECT_EQ(frmLoad::instance().lblFileName[1]->Caption, "Name: Ann");
+    EXPECT_EQ(modSCV.SaveName[1], "Ann");
+    EXPECT_EQ(modSCV.SaveLevel[1], "7");
+    EXPECT_TRUE(bytesOf(file).contains("\r\nAnn\r\n7\r\n"));
+    EXPECT_TRUE(bytesOf(file).startsWith("Bo\r\n"));
+    frmLoad::instance().lblOkay_Click();
+}
+
+// The reset likewise: the default table is in the file, and the message says it may not last.
+TEST_F(OutcomeGameTest, AResetThatMayNotLastSaysSo) {
+    const QByteArray file = HighScoreFile::path();
+    putFile(file, "Ann\r\n99999\r\n9\r\n");
+    InjectedFault fault(SafeFile::Step::SyncFolder, EIO);
+    answers.expect(ResetQuestion, MsgBox::Answer::Yes);
+    answers.expect("High scores have been reset: " + describe(file, FileState::Unsynced, EIO) + ".",
+                   MsgBox::Answer::Ok);
+    frmOptions::instance().cmdReset_Click();
+    EXPECT_EQ(HighScoreFile::read(file)[0].Name, "Tavish");
+}
+
+// A save over the file-size limit fails like one on a full disk: the old slots stay byte for
+// byte, the player is told why, and the game goes on.
+TEST_F(OutcomeGameTest, ASaveOverTheFileSizeLimitIsTold) {
+    const QByteArray file = SaveFile::path();
+    putFile(file, threeSlots());
+    modSCV.PlayerName = "Ann";
+    game().mnuSave_Click();
+    answers.expect(SaveQuestion, MsgBox::Answer::Yes);
+    answers.expect("The game could not be saved: " + describe(file, FileState::Unwritable, EFBIG) +
+                       ". The saved games are left as they were.",
+                   MsgBox::Answer::Ok);
+    {
+        FileSizeLimit limit(100);
+        frmLoad::instance().lblFileName_Click(1);
+    }
+    EXPECT_EQ(bytesOf(file), threeSlots());
+    EXPECT_EQ(frmLoad::instance().lblFileName[1]->Caption, "Name: Cy");
+    EXPECT_EQ(folderEntries(appFolder()), QStringList{"scvsf.txt"});
+    frmLoad::instance().lblOkay_Click();
+    EXPECT_TRUE(game().visible());
+}
+
+// After a game whose table's folder sync fails, the new row is in the file and on the screen,
+// and the player is told it may not last.
+TEST_F(OutcomeTableTest, ATableThatMayNotLastKeepsTheNewRow) {
+    writeDefaultScores();
+    modSCV.PlayerName = "Ann";
+    modSCV.Score = 12345;
+    modSCV.Level = 3;
+    InjectedFault fault(SafeFile::Step::SyncFolder, EIO);
+    table().EntersResult = true;
+    table().show();
+    EXPECT_EQ(table().Rows[8].Name, "Ann");
+    answers.expect(
+        "The high scores were saved: " + describe(scoresPath(), FileState::Unsynced, EIO) + ".",
+        MsgBox::Answer::Ok);
+    table().Timer1.fire();
+    EXPECT_EQ(HighScoreFile::read(scoresPath())[8].Name, "Ann");
+    table().unload();
+}
