@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 const char* const PollingProperty = "scvPollsKeys";
@@ -74,6 +75,7 @@ void KeyState::press(int code, QWidget* window, bool counts) {
     pressWindow_[key] = window;
     pressedInWindow_[key] = window != nullptr;
     spent_[key] = !counts;
+    typed_[key] = false;
     lastCountedCode_ = 0;
     if (counts) {
         ++presses_[key];
@@ -88,14 +90,39 @@ void KeyState::release(int code) {
     down_[key] = false;
     pressWindow_[key] = nullptr;
     spent_[key] = false;
+    typed_[key] = false;
 }
 
 void KeyState::spendPress(int code) {
-    if (code != 0 && code == lastCountedCode_) {
-        --presses_[size_t(code)];
-        spent_[size_t(code)] = true;
-        lastCountedCode_ = 0;
-    }
+    if (code == 0 || code != lastCountedCode_)
+        return;
+    const auto key = size_t(code);
+    --presses_[key];
+    spent_[key] = true;
+    lastCountedCode_ = 0;
+    QWidget* window = pressWindow_[key];
+    if (!window)
+        return;
+    typed_[key] = true;
+    std::erase_if(typedIn_, [](const TypedIn& entry) { return !entry.window; });
+    auto entry = std::find_if(typedIn_.begin(), typedIn_.end(),
+                              [window](const TypedIn& e) { return e.window == window; });
+    if (entry == typedIn_.end())
+        entry = typedIn_.insert(typedIn_.end(), TypedIn{window, {}});
+    ++entry->presses[key];
+}
+
+uint32_t KeyState::pressesTypedIn(int code, const QWidget* window) const {
+    if (code < 0 || code >= vk::Count || !window)
+        return 0;
+    for (const TypedIn& entry : typedIn_)
+        if (entry.window == window)
+            return entry.presses[size_t(code)];
+    return 0;
+}
+
+bool KeyState::isDownTypedIn(int code, const QWidget* window) const {
+    return isDown(code) && window && typed_[size_t(code)] && pressWindow_[size_t(code)] == window;
 }
 
 bool KeyState::serverSaysDown(int code) {

@@ -119,21 +119,34 @@ TEST_F(KeyboardTest, AQuickTapOnTheNamePromptStartsTheGame) {
     EXPECT_EQ(modSCV.PlayerName, "Ann");
 }
 
-// The letters of a name are typed, not pressed: bound to Start, they do not confirm it.
-TEST_F(KeyboardTest, TypingANameIsNoPressOfABoundKey) {
+// The prompt's poll counts Start wherever the focus is: bound to a letter, Start typed into the
+// name box types the letter and confirms the name. The other letters of the name, and the
+// title menu behind the prompt, are not touched by the typing.
+TEST_F(KeyboardTest, AStartBoundToALetterTypesAndConfirmsTheName) {
     openTitle();
     press(title(), Qt::Key_Return);
     title().tmrMove.fire();
     release(title(), Qt::Key_Return);
     frmName& prompt = frmName::instance();
     ASSERT_TRUE(prompt.loaded());
-    modSCV.KeyStart = vk::A + ('N' - 'A');
-    sendKey(prompt.txtName(), QEvent::KeyPress, Qt::Key_N, false, "n");
-    sendKey(prompt.txtName(), QEvent::KeyRelease, Qt::Key_N, false, "n");
-    EXPECT_EQ(prompt.txtNameText(), "n");
     prompt.tmrEnter.fire();
-    EXPECT_TRUE(prompt.loaded());
-    EXPECT_FALSE(game().loaded());
+    modSCV.KeyStart = vk::A + ('P' - 'A');
+    const auto type = [&prompt](int qtKey, const char* text) {
+        sendKey(prompt.txtName(), QEvent::KeyPress, qtKey, false, text);
+        sendKey(prompt.txtName(), QEvent::KeyRelease, qtKey, false, text);
+    };
+    type(Qt::Key_A, "A");
+    type(Qt::Key_N, "n");
+    prompt.tmrEnter.fire();
+    ASSERT_TRUE(prompt.loaded()) << "no Start yet";
+    type(Qt::Key_P, "p");
+    EXPECT_EQ(prompt.txtNameText(), "Anp");
+    EXPECT_FALSE(title().tmrMove.keys().pressed(modSCV.KeyStart))
+        << "the title menu behind does not see the typing";
+    prompt.tmrEnter.fire();
+    EXPECT_FALSE(prompt.loaded());
+    EXPECT_TRUE(game().loaded());
+    EXPECT_EQ(modSCV.PlayerName, "Anp");
 }
 
 // Enter answers "Do you want to exit?" with No; that press does not pause the game after,

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -298,6 +299,68 @@ TEST_F(KeyStateTest, KeyHeldIntoANewWindowPressesNoButton) {
     press(*button, Qt::Key_Space);
     release(*button, Qt::Key_Space);
     EXPECT_EQ(clicks, 1);
+}
+
+// A text box of a polling window, as the name prompt's: what it takes as typing is spent.
+class TypingBox : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QLineEdit::keyPressEvent(event);
+        if (event->isAccepted())
+            KeyState::instance().spendPress(KeyState::codeOf(*event));
+    }
+};
+
+// A key typed into a polling window's text box is spent there, except for a reader that counts
+// the typing of that window: it sees the press, and the key down while it is held. Readers of
+// other windows see neither, and a window made anew brings no typing of the old one along.
+TEST_F(KeyStateTest, TypingCountsOnlyForTheReaderOfItsOwnWindow) {
+    const int P = vk::A + ('P' - 'A');
+    QWidget other;
+    KeyState::markPolling(other);
+    auto* box = new TypingBox(&game);
+    QWidget* typingWindow = &game;
+    KeyReader own, plain, elsewhere;
+    own.countTypingIn([&typingWindow] { return typingWindow; });
+    elsewhere.countTypingIn([&other] { return &other; });
+    const auto tick = [&] {
+        for (KeyReader* reader : {&own, &plain, &elsewhere})
+            reader->newTick();
+    };
+    const auto typeP = [box](QEvent::Type type) {
+        QKeyEvent event(type, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+        QApplication::sendEvent(box, &event);
+    };
+
+    typeP(QEvent::KeyPress);
+    EXPECT_EQ(box->text(), "p");
+    EXPECT_TRUE(own.pressed(P));
+    EXPECT_FALSE(plain.pressed(P));
+    EXPECT_FALSE(elsewhere.pressed(P));
+    tick();
+    EXPECT_EQ(own.query(P), int16_t(0x8000)) << "held: down, no new press";
+    EXPECT_FALSE(plain.pressed(P));
+    typeP(QEvent::KeyRelease);
+    tick();
+    EXPECT_FALSE(own.pressed(P));
+
+    // Enter the box leaves alone: a press for every reader.
+    press(*box, Qt::Key_Return);
+    release(*box, Qt::Key_Return);
+    tick();
+    for (KeyReader* reader : {&own, &plain, &elsewhere})
+        EXPECT_TRUE(reader->pressed(vk::Enter));
+
+    // Typed into a window that is gone, then the reader's window made anew: no press.
+    typeP(QEvent::KeyPress);
+    typeP(QEvent::KeyRelease);
+    QWidget fresh;
+    typingWindow = &fresh;
+    tick();
+    EXPECT_FALSE(own.pressed(P));
 }
 
 } // namespace
