@@ -149,7 +149,7 @@ void KeyState::focusChanged(QWindow* window) {
         return;
     }
     if (server_) {
-        resync();
+        matchServer();
         return;
     }
     // With no server to ask, a key whose window has gone cannot have its release delivered
@@ -160,6 +160,28 @@ void KeyState::focusChanged(QWindow* window) {
         if (down_[key] && pressedInWindow_[key] && (!from || !from->isVisible()))
             release(code);
     }
+}
+
+void KeyState::matchServer() {
+    const std::optional<KeySet> reallyDown = server_();
+    if (!reallyDown)
+        return;
+    for (int code = 0; code < vk::Count; ++code) {
+        if (down_[size_t(code)] && !(*reallyDown)[size_t(code)])
+            release(code);
+        else if (!down_[size_t(code)] && (*reallyDown)[size_t(code)])
+            heldFromBefore(code);
+    }
+}
+
+void KeyState::heldFromBefore(int code) {
+    const auto key = size_t(code);
+    ++downCount_;
+    down_[key] = true;
+    pressWindow_[key] = nullptr;  // pressed in no window of the game
+    pressedInWindow_[key] = true; // so that, with no server, the next change of focus lets go
+    spent_[key] = true;
+    typed_[key] = false;
 }
 
 void KeyState::keyboardLost() {
@@ -264,20 +286,23 @@ bool KeyState::handleKey(const QKeyEvent& event, QWidget* window, bool pollingWi
     if (code == 0)
         return false;
     const auto key = size_t(code);
+    const bool isPress = event.type() == QEvent::KeyPress;
+    // Auto-repeat sends a release and a press while the key stays down. Where the server can be
+    // asked, a release of a key it still holds down is one of those, and so is a press of a key
+    // that is down already (the toolkit did not see the release was auto-repeat's).
+    const bool repeat = event.isAutoRepeat() || (isPress ? down_[key] : serverSaysDown(code));
+    // A repeat of a key the game saw no press of: it was pressed before the keyboard came to
+    // this window, through no window of the game or while the game had lost the keyboard.
+    if (repeat && !down_[key])
+        heldFromBefore(code);
     // A key held since before this window had the keyboard: its repeats and its release are
     // not for the dialogs and buttons of this window.
     const bool heldFromElsewhere = down_[key] && pressWindow_[key] != window && !pollingWindow;
-
-    if (event.type() == QEvent::KeyPress) {
-        if (event.isAutoRepeat() || down_[key])
-            return heldFromElsewhere;
-        press(code, window, pollingWindow);
-        return false;
-    }
-    // Auto-repeat sends a release and a press while the key stays down. Where the server can
-    // be asked, a release of a key it still holds down is one of those.
-    if (event.isAutoRepeat() || serverSaysDown(code))
+    if (repeat)
         return heldFromElsewhere;
-    release(code);
+    if (isPress)
+        press(code, window, pollingWindow);
+    else
+        release(code);
     return heldFromElsewhere;
 }

@@ -29,7 +29,8 @@ using KeySet = std::bitset<256>;
 // - a held key is one press until it is really released: auto-repeat's presses and releases
 //   are not presses and releases, and the repeats of a press that began in one window never
 //   reach another window that opened during the hold (no button is pressed by a key that was
-//   held when its window appeared);
+//   held when its window appeared, also when the game did not see the key go down: it lost the
+//   keyboard in between, or the key was pressed in another program);
 // - no key stays down after its release, whichever window had the keyboard: where the display
 //   server can say which keys are down (X11), the state is checked against it; elsewhere a key
 //   whose window went away counts as up at the next change of focus.
@@ -96,6 +97,12 @@ class KeyState : public QObject {
     void release(int code);
     bool serverSaysDown(int code);
     void focusChanged(QWindow* window);
+    // Brings the state in line with the server: up what it has up, and down what it has down,
+    // as keys held from before the game had the keyboard.
+    void matchServer();
+    // The key is down from a press no window of the game saw: no press, and not down for the
+    // polls; its repeats and its release press nothing.
+    void heldFromBefore(int code);
 
     std::array<bool, 256> down_{};
     std::array<uint32_t, 256> presses_{};

@@ -4,6 +4,7 @@
 
 #include "game/EnemyTanks.h"
 #include "platform/AppFolder.h"
+#include "screens/frmHighScores.h"
 #include "screens/frmLoad.h"
 #include "screens/frmMainForm.h"
 #include "screens/frmName.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -64,6 +67,36 @@ class BoxKeys {
     }
     int key_;
     int tries_ = 0;
+    QTimer timer_;
+};
+
+// Plays a script of key events at the message box that comes up, one step per turn of the
+// event loop, as the keyboard would deliver them while the box waits for its answer.
+class KeysAtTheBox {
+  public:
+    using Step = std::function<void(QMessageBox& box)>;
+    explicit KeysAtTheBox(std::vector<Step> steps) : steps_(std::move(steps)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { next(); });
+        timer_.start();
+        MsgBox::setAnswerer({});
+    }
+    int played = 0;
+    bool leftWaiting = false; // the script ended with the box still up
+
+  private:
+    void next() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (size_t(played) < steps_.size()) {
+            steps_[size_t(played++)](*box);
+        } else {
+            leftWaiting = true;
+            box->reject();
+        }
+    }
+    std::vector<Step> steps_;
     QTimer timer_;
 };
 
@@ -274,4 +307,67 @@ TEST_F(KeyboardTest, FireHeldThroughTheBigTanksFallBuysNothing) {
     QApplication::processEvents();
     EXPECT_EQ(s.Money, money);
     EXPECT_EQ(shop.caption(), QStringLiteral("Upgrades     $%1").arg(money));
+}
+
+// The fire key held from play into the "Game Over" box never answers it: neither its repeats,
+// nor auto-repeat that the toolkit did not recognise on a busy machine, nor its release. This
+// holds also when the keyboard passed through no window of the game on its way to the box, or
+// when the game never saw the key go down. A press made while the box is up answers it.
+TEST_F(KeyboardTest, TheFireKeyHeldIntoTheGameOverBoxDoesNotAnswerIt) {
+    enum class Before { HeldInTheGame, KeyboardLost, NeverSeen };
+    struct Case {
+        const char* name;
+        Before before;
+    };
+    const Case cases[] = {
+        {"held in the game", Before::HeldInTheGame},
+        {"keyboard lost on the way to the box", Before::KeyboardLost},
+        {"pressed where the game did not see it", Before::NeverSeen},
+    };
+    for (const Case& c : cases) {
+        KeySet server;
+        KeyState::instance().setServer([&server] { return std::optional<KeySet>(server); });
+        game().unload();
+        game().show();
+        Foreground::setOverride(game().window());
+        startPlaying();
+        server.set(vk::Space);
+        if (c.before != Before::NeverSeen)
+            press(game(), Qt::Key_Space);
+        tick();
+        if (c.before == Before::KeyboardLost)
+            KeyState::instance().keyboardLost();
+        modSCV.Lives = 0;
+
+        bool upAfterRelease = false;
+        const auto key = [](QMessageBox& box, QEvent::Type type, bool repeat) {
+            sendKey(keyboardOf(&box), type, Qt::Key_Space, repeat, " ");
+        };
+        std::vector<KeysAtTheBox::Step> steps;
+        for (int i = 0; i < 3; ++i) {
+            steps.push_back([&](QMessageBox& box) { key(box, QEvent::KeyRelease, true); });
+            steps.push_back([&](QMessageBox& box) { key(box, QEvent::KeyPress, true); });
+        }
+        for (int i = 0; i < 3; ++i) { // the toolkit did not see these were auto-repeat
+            steps.push_back([&](QMessageBox& box) { key(box, QEvent::KeyRelease, false); });
+            steps.push_back([&](QMessageBox& box) { key(box, QEvent::KeyPress, false); });
+        }
+        steps.push_back([&](QMessageBox& box) {
+            server.reset();
+            key(box, QEvent::KeyRelease, false);
+        });
+        steps.push_back([&](QMessageBox&) { upAfterRelease = true; });
+        steps.push_back([&](QMessageBox& box) { key(box, QEvent::KeyPress, false); });
+        steps.push_back([&](QMessageBox& box) { key(box, QEvent::KeyRelease, false); });
+        KeysAtTheBox keys(steps);
+        tick();
+        EXPECT_TRUE(upAfterRelease) << c.name << ": the box was answered before it was pressed";
+        EXPECT_EQ(keys.played, int(steps.size())) << c.name;
+        EXPECT_FALSE(keys.leftWaiting) << c.name << ": the new press did not answer";
+        EXPECT_TRUE(frmHighScores::instance().loaded()) << c.name;
+        EXPECT_FALSE(game().loaded()) << c.name;
+        frmHighScores::instance().unload();
+        KeyState::instance().setServer({});
+        KeyState::instance().releaseAll();
+    }
 }
