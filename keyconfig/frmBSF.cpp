@@ -1,12 +1,12 @@
 #include "keyconfig/frmBSF.h"
 
+#include "forms/TypedTextCombo.h"
+#include "forms/WindowPicture.h"
 #include "game/frmScorchvale.h"
 #include "keyconfig/KeyNames.h"
 #include "state/modSCV.h"
 
-#include "forms/WindowPicture.h"
 #include <QComboBox>
-
 #include <QPainter>
 #include <QPushButton>
 
@@ -82,9 +82,8 @@ void frmBSF::buildControls(QWidget& canvas) {
         const ButtonLayout& b = layout[static_cast<size_t>(i)];
         auto* box = new QComboBox(&canvas);
         box->setObjectName(QString::fromLatin1(b.combo));
-        box->setEditable(b.editable);
-        // Enter in a box that takes typed text leaves the list as it is.
-        box->setInsertPolicy(QComboBox::NoInsert);
+        if (b.editable)
+            makeTypedTextCombo(*box);
         box->setGeometry(b.comboAt.x(), b.comboAt.y(), 81, 21);
         combos_[static_cast<size_t>(i)] = box;
     }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // One polling window's view of the keyboard, the asynchronous key-state query of the game:
 // a key counts when it is down now or was pressed since this reader last looked at it, so a
@@ -22,10 +25,21 @@ class KeyReader {
     int16_t query(int code);
     bool pressed(int code) { return query(code) != 0; }
 
+    // Keys typed into the edit fields of this window count for this reader too, as keys
+    // pressed anywhere else do (the window is asked for at every tick: a window is made anew
+    // at each load).
+    void countTypingIn(std::function<QWidget*()> window) { typingWindow_ = std::move(window); }
+
   private:
+    // Takes the typing of the window as it stands now as seen.
+    void startTypingFrom(QWidget* window);
+
     std::array<uint32_t, 256> seen_{};
     // This tick's answers, for the keys asked so far.
     std::array<int16_t, 256> answer_{};
     std::array<bool, 256> asked_{};
     bool tickAnswered_ = false;
+    std::function<QWidget*()> typingWindow_;
+    QPointer<QWidget> typedWindow_; // the window seenTyped_ counts for
+    std::array<uint32_t, 256> seenTyped_{};
 };

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 const char* const PollingProperty = "scvPollsKeys";
@@ -74,6 +75,7 @@ void KeyState::press(int code, QWidget* window, bool counts) {
     pressWindow_[key] = window;
     pressedInWindow_[key] = window != nullptr;
     spent_[key] = !counts;
+    typed_[key] = false;
     lastCountedCode_ = 0;
     if (counts) {
         ++presses_[key];
@@ -88,14 +90,39 @@ void KeyState::release(int code) {
     down_[key] = false;
     pressWindow_[key] = nullptr;
     spent_[key] = false;
+    typed_[key] = false;
 }
 
 void KeyState::spendPress(int code) {
-    if (code != 0 && code == lastCountedCode_) {
-        --presses_[size_t(code)];
-        spent_[size_t(code)] = true;
-        lastCountedCode_ = 0;
-    }
+    if (code == 0 || code != lastCountedCode_)
+        return;
+    const auto key = size_t(code);
+    --presses_[key];
+    spent_[key] = true;
+    lastCountedCode_ = 0;
+    QWidget* window = pressWindow_[key];
+    if (!window)
+        return;
+    typed_[key] = true;
+    std::erase_if(typedIn_, [](const TypedIn& entry) { return !entry.window; });
+    auto entry = std::find_if(typedIn_.begin(), typedIn_.end(),
+                              [window](const TypedIn& e) { return e.window == window; });
+    if (entry == typedIn_.end())
+        entry = typedIn_.insert(typedIn_.end(), TypedIn{window, {}});
+    ++entry->presses[key];
+}
+
+uint32_t KeyState::pressesTypedIn(int code, const QWidget* window) const {
+    if (code < 0 || code >= vk::Count || !window)
+        return 0;
+    for (const TypedIn& entry : typedIn_)
+        if (entry.window == window)
+            return entry.presses[size_t(code)];
+    return 0;
+}
+
+bool KeyState::isDownTypedIn(int code, const QWidget* window) const {
+    return isDown(code) && window && typed_[size_t(code)] && pressWindow_[size_t(code)] == window;
 }
 
 bool KeyState::serverSaysDown(int code) {
@@ -122,7 +149,7 @@ void KeyState::focusChanged(QWindow* window) {
         return;
     }
     if (server_) {
-        resync();
+        matchServer();
         return;
     }
     // With no server to ask, a key whose window has gone cannot have its release delivered
@@ -133,6 +160,28 @@ void KeyState::focusChanged(QWindow* window) {
         if (down_[key] && pressedInWindow_[key] && (!from || !from->isVisible()))
             release(code);
     }
+}
+
+void KeyState::matchServer() {
+    const std::optional<KeySet> reallyDown = server_();
+    if (!reallyDown)
+        return;
+    for (int code = 0; code < vk::Count; ++code) {
+        if (down_[size_t(code)] && !(*reallyDown)[size_t(code)])
+            release(code);
+        else if (!down_[size_t(code)] && (*reallyDown)[size_t(code)])
+            heldFromBefore(code);
+    }
+}
+
+void KeyState::heldFromBefore(int code) {
+    const auto key = size_t(code);
+    ++downCount_;
+    down_[key] = true;
+    pressWindow_[key] = nullptr;  // pressed in no window of the game
+    pressedInWindow_[key] = true; // so that, with no server, the next change of focus lets go
+    spent_[key] = true;
+    typed_[key] = false;
 }
 
 void KeyState::keyboardLost() {
@@ -237,20 +286,23 @@ bool KeyState::handleKey(const QKeyEvent& event, QWidget* window, bool pollingWi
     if (code == 0)
         return false;
     const auto key = size_t(code);
+    const bool isPress = event.type() == QEvent::KeyPress;
+    // Auto-repeat sends a release and a press while the key stays down. Where the server can be
+    // asked, a release of a key it still holds down is one of those, and so is a press of a key
+    // that is down already (the toolkit did not see the release was auto-repeat's).
+    const bool repeat = event.isAutoRepeat() || (isPress ? down_[key] : serverSaysDown(code));
+    // A repeat of a key the game saw no press of: it was pressed before the keyboard came to
+    // this window, through no window of the game or while the game had lost the keyboard.
+    if (repeat && !down_[key])
+        heldFromBefore(code);
     // A key held since before this window had the keyboard: its repeats and its release are
     // not for the dialogs and buttons of this window.
     const bool heldFromElsewhere = down_[key] && pressWindow_[key] != window && !pollingWindow;
-
-    if (event.type() == QEvent::KeyPress) {
-        if (event.isAutoRepeat() || down_[key])
-            return heldFromElsewhere;
-        press(code, window, pollingWindow);
-        return false;
-    }
-    // Auto-repeat sends a release and a press while the key stays down. Where the server can
-    // be asked, a release of a key it still holds down is one of those.
-    if (event.isAutoRepeat() || serverSaysDown(code))
+    if (repeat)
         return heldFromElsewhere;
-    release(code);
+    if (isPress)
+        press(code, window, pollingWindow);
+    else
+        release(code);
     return heldFromElsewhere;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -23,11 +24,13 @@ using KeySet = std::bitset<256>;
 // - a press counts only in a window that polls the keys (marked with markPolling); a press that
 //   a message box, a menu, a dialog or an edit field takes is spent there: it is no press for
 //   the polls, and while it is held the key is not down for them either, so the Enter that
-//   answers a box does not pause the game the box returns to;
+//   answers a box does not pause the game the box returns to; only a reader that counts the
+//   typing of its own window (the name prompt's) sees the presses typed into that window;
 // - a held key is one press until it is really released: auto-repeat's presses and releases
 //   are not presses and releases, and the repeats of a press that began in one window never
 //   reach another window that opened during the hold (no button is pressed by a key that was
-//   held when its window appeared);
+//   held when its window appeared, also when the game did not see the key go down: it lost the
+//   keyboard in between, or the key was pressed in another program);
 // - no key stays down after its release, whichever window had the keyboard: where the display
 //   server can say which keys are down (X11), the state is checked against it; elsewhere a key
 //   whose window went away counts as up at the next change of focus.
@@ -50,6 +53,10 @@ class KeyState : public QObject {
 
     // A press that an edit field of a polling window took (typing) is spent there.
     void spendPress(int code);
+    // The presses of the key typed into the edit fields of this window so far, and whether the
+    // key is down from such a press.
+    uint32_t pressesTypedIn(int code, const QWidget* window) const;
+    bool isDownTypedIn(int code, const QWidget* window) const;
 
     // Brings the state in line with the display server, where there is one: keys it reports
     // up are up. Readers call it before they look; cheap when no key is down.
@@ -90,6 +97,12 @@ class KeyState : public QObject {
     void release(int code);
     bool serverSaysDown(int code);
     void focusChanged(QWindow* window);
+    // Brings the state in line with the server: up what it has up, and down what it has down,
+    // as keys held from before the game had the keyboard.
+    void matchServer();
+    // The key is down from a press no window of the game saw: no press, and not down for the
+    // polls; its repeats and its release press nothing.
+    void heldFromBefore(int code);
 
     std::array<bool, 256> down_{};
     std::array<uint32_t, 256> presses_{};
@@ -97,6 +110,13 @@ class KeyState : public QObject {
     std::array<QPointer<QWidget>, 256> pressWindow_{};
     std::array<bool, 256> pressedInWindow_{}; // false for the test hooks' presses
     std::array<bool, 256> spent_{};           // held on from a press that was spent
+    std::array<bool, 256> typed_{};           // the spent press was typed in its window
+    // The presses typed into each window that has had any, while the window lives.
+    struct TypedIn {
+        QPointer<QWidget> window;
+        std::array<uint32_t, 256> presses{};
+    };
+    std::vector<TypedIn> typedIn_;
     int downCount_ = 0;
     // The press counted last, so that an edit field that takes it can give it back.
     int lastCountedCode_ = 0;

@@ -1,12 +1,12 @@
 #include "screens/frmLoad.h"
 
+#include "forms/FrameCloseGuard.h"
+#include "forms/WindowPicture.h"
 #include "game/frmScorchvale.h"
 #include "platform/MessageBox.h"
 #include "screens/SaveFile.h"
 #include "screens/frmMainForm.h"
 #include "state/modSCV.h"
-
-#include "forms/WindowPicture.h"
 
 #include <QPainter>
 #include <utility>
@@ -49,6 +49,18 @@ frmLoad::frmLoad()
         lblFileName[static_cast<size_t>(i)] = std::make_unique<Label>(
             *this, greenLabel(QStringLiteral("lblFileName(%1)").arg(i), "", 208, 16 + 40 * i));
     Timer1.setHandler([this] { Timer1_Timer(); });
+}
+
+void frmLoad::buildControls(QWidget& canvas) {
+    // Closed by its window frame while saving, the dialog goes back to the game as "Okay"
+    // does: closed any other way it would leave the game hidden with no window open, and the
+    // program would end, the game lost. Loading, the frame's close only unloads the dialog.
+    new FrameCloseGuard(*canvas.window(), [this] {
+        if (lblOkay.Visible)
+            lblOkay_Click();
+        else
+            unload();
+    });
 }
 
 void frmLoad::Form_Load() {

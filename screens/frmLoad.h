@@ -28,6 +28,7 @@ class frmLoad : public Form {
     void Form_Load() override;
     void Form_Unload() override;
     void Form_Click(int x, int y) override;
+    void buildControls(QWidget& canvas) override;
     void paint(QPainter& painter) override;
     bool opensCentred() const override { return false; }
 

@@ -13,7 +13,8 @@
 
 namespace {
 // The name box: what it takes as typing is spent there, so a letter of the name is no press of
-// a key the game polls. Enter it leaves alone: that is the Start key's.
+// a key that another window polls; the prompt's own poll still counts it (see tmrEnter). Enter
+// it leaves alone.
 class NameBox : public QLineEdit {
   public:
     using QLineEdit::QLineEdit;
@@ -46,6 +47,9 @@ frmName::frmName()
                   text(QStringLiteral("lblhitstart"),
                        QStringLiteral("Hit the Start button to continue."), QPoint(80, 56))) {
     tmrEnter.setHandler([this] { tmrEnter_Timer(); });
+    // Start counts wherever the focus is, also when it types into the name box: a Start bound
+    // to a letter types that letter and confirms the name.
+    tmrEnter.keys().countTypingIn([this] { return window(); });
 }
 
 void frmName::buildControls(QWidget& canvas) {

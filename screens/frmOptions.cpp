@@ -1,5 +1,6 @@
 #include "screens/frmOptions.h"
 
+#include "forms/TypedTextCombo.h"
 #include "game/frmScorchvale.h"
 #include "platform/MessageBox.h"
 #include "screens/HighScoreFile.h"
@@ -34,8 +35,7 @@ void frmOptions::buildControls(QWidget& canvas) {
     QObject::connect(okay, &QPushButton::clicked, [this] { cmdOkay_Click(); });
     cmbMusic_ = new QComboBox(&canvas);
     cmbMusic_->setObjectName(QStringLiteral("cmbMusic"));
-    cmbMusic_->setEditable(true);
-    cmbMusic_->setInsertPolicy(QComboBox::NoInsert);
+    makeTypedTextCombo(*cmbMusic_);
     cmbMusic_->setGeometry(80, 32, 193, 21);
     QObject::connect(cmbMusic_, &QComboBox::currentTextChanged,
                      [this](const QString& text) { chosen_ = text; });

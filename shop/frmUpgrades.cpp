@@ -1,8 +1,8 @@
 #include "shop/frmUpgrades.h"
 
+#include "forms/FrameCloseGuard.h"
 #include "game/frmScorchvale.h"
 #include "platform/GameFont.h"
-#include "shop/FrameCloseGuard.h"
 #include "shop/ShopDisplay.h"
 #include "shop/ShopPrices.h"
 #include "state/modSCV.h"

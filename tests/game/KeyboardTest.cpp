@@ -4,6 +4,7 @@
 
 #include "game/EnemyTanks.h"
 #include "platform/AppFolder.h"
+#include "screens/frmHighScores.h"
 #include "screens/frmLoad.h"
 #include "screens/frmMainForm.h"
 #include "screens/frmName.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -64,6 +67,36 @@ class BoxKeys {
     }
     int key_;
     int tries_ = 0;
+    QTimer timer_;
+};
+
+// Plays a script of key events at the message box that comes up, one step per turn of the
+// event loop, as the keyboard would deliver them while the box waits for its answer.
+class KeysAtTheBox {
+  public:
+    using Step = std::function<void(QMessageBox& box)>;
+    explicit KeysAtTheBox(std::vector<Step> steps) : steps_(std::move(steps)) {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { next(); });
+        timer_.start();
+        MsgBox::setAnswerer({});
+    }
+    int played = 0;
+    bool leftWaiting = false; // the script ended with the box still up
+
+  private:
+    void next() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (size_t(played) < steps_.size()) {
+            steps_[size_t(played++)](*box);
+        } else {
+            leftWaiting = true;
+            box->reject();
+        }
+    }
+    std::vector<Step> steps_;
     QTimer timer_;
 };
 
@@ -119,21 +152,34 @@ TEST_F(KeyboardTest, AQuickTapOnTheNamePromptStartsTheGame) {
     EXPECT_EQ(modSCV.PlayerName, "Ann");
 }
 
-// The letters of a name are typed, not pressed: bound to Start, they do not confirm it.
-TEST_F(KeyboardTest, TypingANameIsNoPressOfABoundKey) {
+// The prompt's poll counts Start wherever the focus is: bound to a letter, Start typed into the
+// name box types the letter and confirms the name. The other letters of the name, and the
+// title menu behind the prompt, are not touched by the typing.
+TEST_F(KeyboardTest, AStartBoundToALetterTypesAndConfirmsTheName) {
     openTitle();
     press(title(), Qt::Key_Return);
     title().tmrMove.fire();
     release(title(), Qt::Key_Return);
     frmName& prompt = frmName::instance();
     ASSERT_TRUE(prompt.loaded());
-    modSCV.KeyStart = vk::A + ('N' - 'A');
-    sendKey(prompt.txtName(), QEvent::KeyPress, Qt::Key_N, false, "n");
-    sendKey(prompt.txtName(), QEvent::KeyRelease, Qt::Key_N, false, "n");
-    EXPECT_EQ(prompt.txtNameText(), "n");
     prompt.tmrEnter.fire();
-    EXPECT_TRUE(prompt.loaded());
-    EXPECT_FALSE(game().loaded());
+    modSCV.KeyStart = vk::A + ('P' - 'A');
+    const auto type = [&prompt](int qtKey, const char* text) {
+        sendKey(prompt.txtName(), QEvent::KeyPress, qtKey, false, text);
+        sendKey(prompt.txtName(), QEvent::KeyRelease, qtKey, false, text);
+    };
+    type(Qt::Key_A, "A");
+    type(Qt::Key_N, "n");
+    prompt.tmrEnter.fire();
+    ASSERT_TRUE(prompt.loaded()) << "no Start yet";
+    type(Qt::Key_P, "p");
+    EXPECT_EQ(prompt.txtNameText(), "Anp");
+    EXPECT_FALSE(title().tmrMove.keys().pressed(modSCV.KeyStart))
+        << "the title menu behind does not see the typing";
+    prompt.tmrEnter.fire();
+    EXPECT_FALSE(prompt.loaded());
+    EXPECT_TRUE(game().loaded());
+    EXPECT_EQ(modSCV.PlayerName, "Anp");
 }
 
 // Enter answers "Do you want to exit?" with No; that press does not pause the game after,
@@ -261,4 +307,67 @@ TEST_F(KeyboardTest, FireHeldThroughTheBigTanksFallBuysNothing) {
     QApplication::processEvents();
     EXPECT_EQ(s.Money, money);
     EXPECT_EQ(shop.caption(), QStringLiteral("Upgrades     $%1").arg(money));
+}
+
+// The fire key held from play into the "Game Over" box never answers it: neither its repeats,
+// nor auto-repeat that the toolkit did not recognise on a busy machine, nor its release. This
+// holds also when the keyboard passed through no window of the game on its way to the box, or
+// when the game never saw the key go down. A press made while the box is up answers it.
+TEST_F(KeyboardTest, TheFireKeyHeldIntoTheGameOverBoxDoesNotAnswerIt) {
+    enum class Before { HeldInTheGame, KeyboardLost, NeverSeen };
+    struct Case {
+        const char* name;
+        Before before;
+    };
+    const Case cases[] = {
+        {"held in the game", Before::HeldInTheGame},
+        {"keyboard lost on the way to the box", Before::KeyboardLost},
+        {"pressed where the game did not see it", Before::NeverSeen},
+    };
+    for (const Case& c : cases) {
+        KeySet server;
+        KeyState::instance().setServer([&server] { return std::optional<KeySet>(server); });
+        game().unload();
+        game().show();
+        Foreground::setOverride(game().window());
+        startPlaying();
+        server.set(vk::Space);
+        if (c.before != Before::NeverSeen)
+            press(game(), Qt::Key_Space);
+        tick();
+        if (c.before == Before::KeyboardLost)
+            KeyState::instance().keyboardLost();
+        modSCV.Lives = 0;
+
+        bool upAfterRelease = false;
+        const auto key = [](QMessageBox& box, QEvent::Type type, bool repeat) {
+            sendKey(keyboardOf(&box), type, Qt::Key_Space, repeat, " ");
+        };
+        std::vector<KeysAtTheBox::Step> steps;
+        for (int i = 0; i < 3; ++i) {
+            steps.push_back([&](QMessageBox& box) { key(box, QEvent::KeyRelease, true); });
+            steps.push_back([&](QMessageBox& box) { key(box, QEvent::KeyPress, true); });
+        }
+        for (int i = 0; i < 3; ++i) { // the toolkit did not see these were auto-repeat
+            steps.push_back([&](QMessageBox& box) { key(box, QEvent::KeyRelease, false); });
+            steps.push_back([&](QMessageBox& box) { key(box, QEvent::KeyPress, false); });
+        }
+        steps.push_back([&](QMessageBox& box) {
+            server.reset();
+            key(box, QEvent::KeyRelease, false);
+        });
+        steps.push_back([&](QMessageBox&) { upAfterRelease = true; });
+        steps.push_back([&](QMessageBox& box) { key(box, QEvent::KeyPress, false); });
+        steps.push_back([&](QMessageBox& box) { key(box, QEvent::KeyRelease, false); });
+        KeysAtTheBox keys(steps);
+        tick();
+        EXPECT_TRUE(upAfterRelease) << c.name << ": the box was answered before it was pressed";
+        EXPECT_EQ(keys.played, int(steps.size())) << c.name;
+        EXPECT_FALSE(keys.leftWaiting) << c.name << ": the new press did not answer";
+        EXPECT_TRUE(frmHighScores::instance().loaded()) << c.name;
+        EXPECT_FALSE(game().loaded()) << c.name;
+        frmHighScores::instance().unload();
+        KeyState::instance().setServer({});
+        KeyState::instance().releaseAll();
+    }
 }

@@ -1,13 +1,52 @@
 #include "tests/game/GameFixture.h"
 
+#include "platform/Mci.h"
 #include "screens/TrackTitles.h"
 #include "screens/frmOptions.h"
+#include "tests/media/AudioFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 using MusicKeeperTest = GameFixture;
 void watch(frmScorchvale& g) {
     g.tmrBGmusic.fire();
 }
+
+// The game with its ten tracks, short silent MP3s, on the silent backend.
+class MusicKeeperTracksTest : public GameFixture {
+  protected:
+    void SetUp() override {
+        Mci::instance().setBackend(MciBackend::Silent);
+        GameFixture::SetUp();
+        auto& s = modSCV;
+        for (size_t k = 0; k < s.PathBgm.size(); ++k) {
+            s.PathBgm[k] = appFolder() + QStringLiteral("/bgm%1.mp3").arg(k + 1);
+            QFile file(s.PathBgm[k]);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(tinyMp3(400)); // ten seconds
+        }
+        game().unload();
+        game().show();
+        Foreground::setOverride(game().window());
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        Mci::instance().shutdown();
+        Mci::instance().setBackend(MciBackend::Automatic);
+    }
+    // The tracks that play, counted from 1.
+    static QList<int> playing() {
+        QList<int> tracks;
+        for (size_t k = 0; k < modSCV.SndBgm.size(); ++k)
+            if (modSCV.SndBgm[k].Status() == "playing")
+                tracks << int(k + 1);
+        return tracks;
+    }
+};
 } // namespace
 
 TEST_F(MusicKeeperTest, FreezesWhileAnotherWindowIsInFront) {
@@ -47,4 +86,45 @@ TEST_F(MusicKeeperTest, ReadingTheChoiceDoesNotShowTheOptions) {
     EXPECT_FALSE(frmOptions::instance().visible());
     EXPECT_FALSE(modSCV.OptionsOpen);
     EXPECT_EQ(frmOptions::instance().cmbMusicText(), TrackTitles[5]);
+}
+
+// What the player types into the options' track list reaches the keeper as typed: a title
+// that matches only when case is ignored stops the keeper, the exact title switches the
+// track, and choosing from the list switches it as ever.
+TEST_F(MusicKeeperTracksTest, ATypedTitleCountsOnlyAsTyped) {
+    ASSERT_EQ(playing(), QList<int>{6});
+    game().mnuOptionss_Click();
+    frmOptions& options = frmOptions::instance();
+    QWidget* window = options.window();
+    window->activateWindow();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != window)
+        GTEST_SKIP() << "this platform moves no keyboard focus";
+    auto* list = window->findChild<QComboBox*>("cmbMusic");
+    ASSERT_NE(list, nullptr);
+    struct Case {
+        const char* typed; // nullptr: the Down arrow picks the next title of the list
+        const char* chosen;
+        QList<int> playing;
+    };
+    const Case cases[] = {
+        {"iron dusk", "iron dusk", {6}},
+        {"Iron Dusk ", "Iron Dusk ", {6}},
+        {"Iron Dusk", "Iron Dusk", {3}},
+        {nullptr, "Tread Rocker", {4}},
+    };
+    for (const Case& c : cases) {
+        list->setFocus();
+        if (c.typed) {
+            QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(list->lineEdit(), QString::fromLatin1(c.typed));
+            QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(list->lineEdit(), Qt::Key_Down);
+        }
+        QTest::keyClick(list->lineEdit(), Qt::Key_Tab); // the focus leaves the list
+        EXPECT_EQ(options.cmbMusicText().toStdString(), c.chosen);
+        watch(game());
+        EXPECT_EQ(playing(), c.playing) << c.chosen;
+    }
 }

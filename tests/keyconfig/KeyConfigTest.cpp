@@ -7,12 +7,15 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 using KeyConfigTest = GameFixture;
 frmBSF& keys() {
     return frmBSF::instance();
 }
+constexpr int Start = 10, Select = 11;
 } // namespace
 
 TEST_F(KeyConfigTest, OpensWithTheCurrentBindingsInEveryList) {
@@ -107,5 +110,61 @@ TEST_F(KeyConfigTest, TheNoteIsCentredAtEveryLoad) {
         EXPECT_EQ(note->Alignment, Qt::AlignHCenter);
         EXPECT_EQ(note->Box, QRect(32, 8, 473, 33));
         EXPECT_FALSE(note->AutoSize);
+    }
+}
+
+// A typed name binds only when it is a key name character for character: typed text is kept as
+// typed, whether the player ends it with Return, leaves the box with Tab or clicks Ok, and the
+// next opening shows it again. Choosing a name from the list binds it as ever.
+TEST_F(KeyConfigTest, TypedTextStaysAsTypedAndBindsOnlyAnExactName) {
+    enum class Finish { Return, Tab, None };
+    struct Case {
+        int box;
+        const char* typed; // nullptr: the Down arrow picks the next name of the list
+        Finish finish;
+        int16_t bound;     // the binding after Ok
+        const char* shown; // the box's text at the next opening
+    };
+    const Case cases[] = {
+        {Start, "tab", Finish::Return, 13, "tab"},
+        {Start, "enter", Finish::Tab, 13, "enter"},
+        {Start, "Enter ", Finish::Return, 13, "Enter "},
+        {Select, "enter", Finish::None, 16, "enter"},
+        {Select, "spacebar", Finish::Return, 16, "spacebar"},
+        {Start, "Tab", Finish::Return, 9, "Tab"},
+        {Select, "Z", Finish::None, 90, "Z"},
+        {Start, nullptr, Finish::None, 9, "Tab"}, // Enter's neighbour in the list
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.typed ? c.typed : "Down arrow";
+        setDefaultKeyBindings(modSCV);
+        keys().unload();
+        game().mnuButtonConfig_Click();
+        QWidget* window = keys().window();
+        window->activateWindow();
+        QApplication::processEvents();
+        if (QApplication::activeWindow() != window)
+            GTEST_SKIP() << "this platform moves no keyboard focus";
+        QComboBox* box = keys().combo(c.box);
+        box->setFocus();
+        if (c.typed) {
+            QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box->lineEdit(), QString::fromLatin1(c.typed));
+        } else {
+            QTest::keyClick(box->lineEdit(), Qt::Key_Down);
+        }
+        if (c.finish == Finish::Return)
+            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        else if (c.finish == Finish::Tab)
+            QTest::keyClick(box->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(box->currentText().toStdString(), c.shown) << name;
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+        ASSERT_FALSE(keys().visible()) << name;
+        EXPECT_EQ(c.box == Start ? modSCV.KeyStart : modSCV.KeySelect, c.bound) << name;
+        EXPECT_EQ(c.box == Start ? modSCV.KeySelect : modSCV.KeyStart, c.box == Start ? 16 : 13)
+            << name << ": the other box keeps its key";
+        game().mnuButtonConfig_Click();
+        EXPECT_EQ(keys().combo(c.box)->currentText().toStdString(), c.shown) << name;
+        EXPECT_EQ(keys().combo(c.box)->count(), 54) << name;
     }
 }

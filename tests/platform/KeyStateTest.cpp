@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -281,23 +282,127 @@ TEST_F(KeyStateTest, NoKeyStaysDownAfterItsRelease) {
 }
 
 // A key held since before a window appeared does not press its buttons: the repeats and the
-// release go no further than the filter. A new press in that window is the window's own.
+// release go no further than the filter, also when the game never saw the key go down (the
+// keyboard came to the window through no window of the game, or from another program) and
+// the toolkit took some repeats for presses. A new press in that window is the window's own.
 TEST_F(KeyStateTest, KeyHeldIntoANewWindowPressesNoButton) {
-    auto* button = new QPushButton(QStringLiteral("Buy"), &dialog);
-    int clicks = 0;
-    QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
-    press(game, Qt::Key_Space);
-    for (int i = 0; i < 3; ++i) {
-        press(*button, Qt::Key_Space, true);
-        release(*button, Qt::Key_Space, true);
-    }
-    release(*button, Qt::Key_Space);
-    EXPECT_EQ(clicks, 0);
-    EXPECT_FALSE(keys.isDown(vk::Space));
+    enum class Held { InTheGame, KeyboardLost, NeverSeen };
+    enum class Repeats { Marked, TakenForPresses };
+    struct Case {
+        const char* name;
+        Held held;
+        bool serverAnswers;
+        bool focusComes; // the dialog gets the keyboard while the key is held
+        Repeats repeats;
+    };
+    const Case cases[] = {
+        {"held in the game", Held::InTheGame, false, false, Repeats::Marked},
+        {"held in the game, repeats taken for presses", Held::InTheGame, true, false,
+         Repeats::TakenForPresses},
+        {"keyboard lost on the way", Held::KeyboardLost, false, false, Repeats::Marked},
+        {"keyboard lost, repeats taken for presses", Held::KeyboardLost, true, false,
+         Repeats::TakenForPresses},
+        {"pressed in another program", Held::NeverSeen, true, true, Repeats::TakenForPresses},
+    };
+    for (const Case& c : cases) {
+        keys.releaseAll();
+        KeySet server;
+        if (c.serverAnswers)
+            keys.setServer([&server] { return std::optional<KeySet>(server); });
+        else
+            keys.setServer({});
+        QWidget box;
+        auto* button = new QPushButton(QStringLiteral("OK"), &box);
+        int clicks = 0;
+        QObject::connect(button, &QPushButton::clicked, [&clicks] { ++clicks; });
+        server.set(vk::Space);
+        if (c.held != Held::NeverSeen)
+            press(game, Qt::Key_Space);
+        if (c.held == Held::KeyboardLost)
+            keys.keyboardLost();
+        if (c.focusComes) {
+            box.show();
+            box.activateWindow();
+            QApplication::processEvents();
+        }
+        const bool marked = c.repeats == Repeats::Marked;
+        if (c.focusComes) // a press is the first the toolkit delivers
+            press(*button, Qt::Key_Space, marked);
+        for (int i = 0; i < 3; ++i) {
+            release(*button, Qt::Key_Space, marked);
+            press(*button, Qt::Key_Space, marked);
+        }
+        server.reset();
+        release(*button, Qt::Key_Space);
+        EXPECT_EQ(clicks, 0) << c.name;
+        EXPECT_FALSE(keys.isDown(vk::Space)) << c.name;
 
-    press(*button, Qt::Key_Space);
-    release(*button, Qt::Key_Space);
-    EXPECT_EQ(clicks, 1);
+        press(*button, Qt::Key_Space);
+        release(*button, Qt::Key_Space);
+        EXPECT_EQ(clicks, 1) << c.name << ": a new press";
+    }
+}
+
+// A text box of a polling window, as the name prompt's: what it takes as typing is spent.
+class TypingBox : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        QLineEdit::keyPressEvent(event);
+        if (event->isAccepted())
+            KeyState::instance().spendPress(KeyState::codeOf(*event));
+    }
+};
+
+// A key typed into a polling window's text box is spent there, except for a reader that counts
+// the typing of that window: it sees the press, and the key down while it is held. Readers of
+// other windows see neither, and a window made anew brings no typing of the old one along.
+TEST_F(KeyStateTest, TypingCountsOnlyForTheReaderOfItsOwnWindow) {
+    const int P = vk::A + ('P' - 'A');
+    QWidget other;
+    KeyState::markPolling(other);
+    auto* box = new TypingBox(&game);
+    QWidget* typingWindow = &game;
+    KeyReader own, plain, elsewhere;
+    own.countTypingIn([&typingWindow] { return typingWindow; });
+    elsewhere.countTypingIn([&other] { return &other; });
+    const auto tick = [&] {
+        for (KeyReader* reader : {&own, &plain, &elsewhere})
+            reader->newTick();
+    };
+    const auto typeP = [box](QEvent::Type type) {
+        QKeyEvent event(type, Qt::Key_P, Qt::NoModifier, QStringLiteral("p"));
+        QApplication::sendEvent(box, &event);
+    };
+
+    typeP(QEvent::KeyPress);
+    EXPECT_EQ(box->text(), "p");
+    EXPECT_TRUE(own.pressed(P));
+    EXPECT_FALSE(plain.pressed(P));
+    EXPECT_FALSE(elsewhere.pressed(P));
+    tick();
+    EXPECT_EQ(own.query(P), int16_t(0x8000)) << "held: down, no new press";
+    EXPECT_FALSE(plain.pressed(P));
+    typeP(QEvent::KeyRelease);
+    tick();
+    EXPECT_FALSE(own.pressed(P));
+
+    // Enter the box leaves alone: a press for every reader.
+    press(*box, Qt::Key_Return);
+    release(*box, Qt::Key_Return);
+    tick();
+    for (KeyReader* reader : {&own, &plain, &elsewhere})
+        EXPECT_TRUE(reader->pressed(vk::Enter));
+
+    // Typed into a window that is gone, then the reader's window made anew: no press.
+    typeP(QEvent::KeyPress);
+    typeP(QEvent::KeyRelease);
+    QWidget fresh;
+    typingWindow = &fresh;
+    tick();
+    EXPECT_FALSE(own.pressed(P));
 }
 
 } // namespace

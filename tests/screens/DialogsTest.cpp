@@ -7,6 +7,7 @@
 #include "screens/frmOptions.h"
 
 #include <QFile>
+#include <QTest>
 
 namespace {
 using DialogsTest = GameFixture;
@@ -36,6 +37,48 @@ TEST_F(DialogsTest, AboutOkayWithoutAGameOnlyCloses) {
     frmAbout::instance().lblokayy_Click();
     EXPECT_FALSE(frmAbout::instance().loaded());
     EXPECT_FALSE(game().loaded());
+}
+
+// The credits box as designed: 29 credit labels, one under another inside the window and
+// above "Okay", which stands at (184, 520) sized to its text, bold 24 point, and is the box's
+// only action.
+TEST_F(DialogsTest, CreditsBoxAsDesigned) {
+    frmAbout& about = frmAbout::instance();
+    about.show();
+    const QRect window(0, 0, 475, 570);
+    const QRect okay = labelBox(about.lblokayy);
+    std::vector<const Label*> credits;
+    for (const Label* label : about.labels())
+        if (label != &about.lblokayy)
+            credits.push_back(label);
+    ASSERT_EQ(credits.size(), 29u);
+    for (size_t i = 0; i < credits.size(); ++i) {
+        const Label& label = *credits[i];
+        const std::string name = label.Name.toStdString();
+        EXPECT_TRUE(label.Visible) << name;
+        EXPECT_FALSE(label.Caption.isEmpty()) << name;
+        EXPECT_TRUE(window.contains(label.Box)) << name;
+        EXPECT_LT(label.Box.bottom(), okay.top()) << name;
+        if (i > 0) {
+            EXPECT_GT(label.Box.top(), credits[i - 1]->Box.bottom()) << name;
+        }
+    }
+    EXPECT_EQ(about.lblokayy.Caption, "Okay");
+    EXPECT_EQ(okay.topLeft(), QPoint(184, 520));
+    EXPECT_TRUE(about.lblokayy.AutoSize);
+    EXPECT_EQ(about.lblokayy.FontSize, 24);
+    EXPECT_TRUE(about.lblokayy.Bold);
+    EXPECT_EQ(about.lblokayy.Alignment, Qt::AlignHCenter);
+    EXPECT_TRUE(window.contains(okay));
+
+    const auto click = [&about](QPoint at) {
+        QTest::mouseClick(about.canvas(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    click(QPoint(okay.right() + 4, okay.center().y()));
+    click(QPoint(okay.center().x(), okay.top() - 4));
+    EXPECT_TRUE(about.loaded()) << "a click beside Okay does nothing";
+    click(okay.center());
+    EXPECT_FALSE(about.loaded());
 }
 
 TEST_F(DialogsTest, OptionsFlagFollowsShowingNotReading) {

@@ -153,3 +153,31 @@ TEST_F(LoadSaveTest, DialogClosesTheTitleMenuOnItsTick) {
     dialog().Timer1.fire();
     EXPECT_FALSE(frmMainForm::instance().loaded());
 }
+
+// The window frame's close button: while saving it goes back to the game as "Okay" does, so
+// the game is neither left hidden nor ended by the exit watchdog; while loading it only closes
+// the dialog, and with no other window open the watchdog may end the program.
+TEST_F(LoadSaveTest, TheCloseButtonReturnsToTheGameOnlyWhileSaving) {
+    writeFile("");
+    auto& s = modSCV;
+    game().mnuSave_Click();
+    ASSERT_FALSE(game().visible());
+    ASSERT_FALSE(s.GameOpen);
+    dialog().window()->close();
+    EXPECT_FALSE(dialog().loaded());
+    EXPECT_FALSE(s.LoadFormOpen);
+    EXPECT_TRUE(s.GameOpen);
+    EXPECT_TRUE(game().visible());
+    EXPECT_FALSE(game().tmrMoves.Enabled()) << "frozen until the game is in front again";
+    game().tmrBGmusic.fire(); // the music keeper's focus watch, the game window in front
+    EXPECT_TRUE(game().tmrMoves.Enabled());
+
+    game().mnuLoad_Click();
+    ASSERT_TRUE(dialog().loaded());
+    dialog().window()->close();
+    EXPECT_FALSE(dialog().loaded());
+    EXPECT_FALSE(s.LoadFormOpen);
+    EXPECT_FALSE(game().loaded());
+    EXPECT_FALSE(s.GameOpen);
+    EXPECT_FALSE(frmMainForm::instance().loaded());
+}

@@ -149,12 +149,13 @@ QImage creditsPicture() {
     const QImage bee = beeDrawing({0, false}, 2.0);
     p.drawImage(18, 16, art::mirrored(bee));
     p.drawImage(475 - 18 - bee.width(), 16, bee);
-    // The plate the "Okay" label sits on.
+    // The plate the "Okay" label sits on: the label stands at (184, 520) and is as wide as its
+    // text, 79 px in the game's bold font.
     p.setPen(QPen(QColor(120, 72, 14), 2));
     p.setBrush(QColor(255, 214, 90));
-    p.drawRoundedRect(QRect(168, 512, 140, 46), 10, 10);
+    p.drawRoundedRect(QRect(171, 512, 105, 46), 10, 10);
     p.setPen(QPen(QColor(255, 240, 170), 2));
-    p.drawLine(176, 516, 300, 516);
+    p.drawLine(179, 516, 268, 516);
     return img;
 }
 

@@ -1,4 +1,4 @@
-#include "shop/FrameCloseGuard.h"
+#include "forms/FrameCloseGuard.h"
 
 #include <QEvent>
 #include <QWidget>
