@@ -12,11 +12,10 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
-    // The sound device opens while the windows start.
+    // The sound library loads and the sound device opens while the windows start.
     Mci::instance().openAudioInBackground();
     QApplication app(argc, argv);
     registerEmbeddedAssets();
-    registerGameFont();
     installGameStyle();
     QApplication::setApplicationName(QStringLiteral("Scorchvale"));
     // Every window of the game carries the bee.
@@ -24,7 +23,9 @@ int main(int argc, char* argv[]) {
     // The start-up window's watchdog ends the program once no window is open, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyState::instance().installOnApplication();
-    FormRegistry::get<ff>().load();
+    FormRegistry::get<ff>().load(); // shows the title menu
+    // The title menu prints nothing before its first tick.
+    registerGameFont();
     const int status = QApplication::exec();
     Form::destroyAll();
     releaseAllMedia(modSCV);
