@@ -18,14 +18,15 @@ int main(int argc, char* argv[]) {
     registerEmbeddedAssets();
     installGameStyle();
     QApplication::setApplicationName(QStringLiteral("Scorchvale"));
-    // Every window of the game carries the bee.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
     // The start-up window's watchdog ends the program once no window is open, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyState::instance().installOnApplication();
     FormRegistry::get<ff>().load(); // shows the title menu
-    // The title menu prints nothing before its first tick.
+    // The font and the icon come once the title menu is on its way, which needs neither: it
+    // prints nothing before its first tick, and every window gets the icon when it is set.
     registerGameFont();
+    // Every window of the game carries the bee.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
     const int status = QApplication::exec();
     Form::destroyAll();
     releaseAllMedia(modSCV);
