@@ -5,8 +5,32 @@
 #include <QBackingStore>
 #include <QWidget>
 #include <cstring>
+#include <pthread.h>
 
-ScreenReader::ScreenReader() : thread_([this] { serve(); }) {}
+namespace {
+cpu_set_t onlyCore(int core) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(core, &set);
+    return set;
+}
+} // namespace
+
+ScreenReader::ScreenReader() : thread_([this] { serve(); }) {
+    CPU_ZERO(&callerCores_);
+    sched_getaffinity(0, sizeof callerCores_, &callerCores_);
+    const int here = sched_getcpu();
+    if (here < 0 || CPU_COUNT(&callerCores_) < 2)
+        return;
+    int there = here;
+    do
+        there = (there + 1) % CPU_SETSIZE;
+    while (!CPU_ISSET(there, &callerCores_));
+    const cpu_set_t caller = onlyCore(here);
+    const cpu_set_t reader = onlyCore(there);
+    sched_setaffinity(0, sizeof caller, &caller);
+    pthread_setaffinity_np(thread_.native_handle(), sizeof reader, &reader);
+}
 
 ScreenReader::~ScreenReader() {
     {
@@ -15,6 +39,8 @@ ScreenReader::~ScreenReader() {
     }
     changed_.notify_all();
     thread_.join();
+    if (CPU_COUNT(&callerCores_) > 0)
+        sched_setaffinity(0, sizeof callerCores_, &callerCores_);
 }
 
 void ScreenReader::read(const Form& form) {
