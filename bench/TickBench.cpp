@@ -117,8 +117,9 @@ void BM_TickFiringFullWave(benchmark::State& state) {
 }
 BENCHMARK(BM_TickFiringFullWave);
 
-// The whole tick, drawing and presenting included. Arg 0: an ordinary tick, every shot
-// flying; arg 1: the tick of the enemy firing.
+// The whole tick, drawing included, up to the frame handed to the window at design size (the
+// window's paint is in the full-HD figures). Arg 0: an ordinary tick, every shot flying; arg 1:
+// the tick of the enemy firing.
 void BM_TickFullWave(benchmark::State& state) {
     auto& game = newGame();
     const bool firing = state.range(0) == 1;
