@@ -42,7 +42,9 @@ int main(int argc, char* argv[]) {
                   arg == "--benchmark_list_tests=true" || arg == "--benchmark_list_tests=1";
     }
     QTemporaryDir folder;
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) {
+    // Headless unless another platform is asked for.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
         qputenv("QT_QPA_PLATFORM", twoScreens(folder));
         if (qgetenv("QT_SCREEN_SCALE_FACTORS").isEmpty())
             qputenv("QT_SCREEN_SCALE_FACTORS", "scale1=1;scale2=2");
