@@ -2,9 +2,11 @@
 
 #include "forms/Form.h"
 #include "game/frmScorchvale.h"
+#include "media/Sound.h"
 #include "platform/AppFolder.h"
 #include "platform/Foreground.h"
 #include "platform/KeyState.h"
+#include "platform/Mci.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "screens/frmMainForm.h"
@@ -14,8 +16,13 @@
 #include "state/modSCV.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -45,6 +52,10 @@ void freshState() {
     Random::restart();
     setDefaultKeyBindings(modSCV);
 }
+
+void fail(benchmark::State& state, const QString& why) {
+    state.SkipWithError(qPrintable(why));
+}
 } // namespace
 
 bool useGameMedia() {
@@ -54,6 +65,32 @@ bool useGameMedia() {
     AppFolder::setOverride(QFile::encodeName(folder));
     for (const MediaEntry& entry : MediaTable())
         entry.path(modSCV) = folder + '/' + QLatin1String(entry.file);
+    return true;
+}
+
+bool soundReady(benchmark::State& state, const Sound& sound) {
+    // A device that did not open answers no status.
+    if (sound.Status().isEmpty()) {
+        fail(state, QStringLiteral("%1 could not be opened").arg(sound.FileName()));
+        return false;
+    }
+    if (!Mci::instance().audible()) {
+        fail(state, QStringLiteral("no sound device opened: the media would play silently"));
+        return false;
+    }
+    return true;
+}
+
+bool mediaReady(benchmark::State& state) {
+    if (!useGameMedia()) {
+        fail(state, QStringLiteral("the game's media could not be written out"));
+        return false;
+    }
+    for (const MediaEntry& entry : MediaTable()) {
+        const Sound& sound = entry.sound(modSCV);
+        if (!sound.FileName().isEmpty() && !soundReady(state, sound))
+            return false;
+    }
     return true;
 }
 
@@ -76,13 +113,36 @@ frmMainForm& openTitle() {
     return title;
 }
 
-bool sizeClientArea(Form& form, int width, int height) {
+bool showAtScale(benchmark::State& state, Form& form, double scale, QSize pixels) {
     QWidget* window = form.window();
-    if (!window)
+    QScreen* screen = nullptr;
+    for (QScreen* candidate : QGuiApplication::screens())
+        if (candidate->devicePixelRatio() == scale)
+            screen = candidate;
+    if (!window || !screen) {
+        fail(state, QStringLiteral("no screen at scale factor %1").arg(scale));
         return false;
-    const int extraWidth = window->width() - form.clientWidth();
-    const int extraHeight = window->height() - form.clientHeight();
-    window->resize(width + extraWidth, height + extraHeight);
+    }
+    window->windowHandle()->setScreen(screen);
+    window->move(screen->geometry().topLeft());
+    const QSize client(static_cast<int>(std::lround(pixels.width() / scale)),
+                       static_cast<int>(std::lround(pixels.height() / scale)));
+    window->resize(window->size() + client - QSize(form.clientWidth(), form.clientHeight()));
     QApplication::processEvents();
-    return form.clientWidth() == width && form.clientHeight() == height;
+    const QSize shown(
+        static_cast<int>(std::lround(form.clientWidth() * window->devicePixelRatio())),
+        static_cast<int>(std::lround(form.clientHeight() * window->devicePixelRatio())));
+    if (shown != pixels) {
+        fail(state, QStringLiteral("the client area shows %1 x %2 pixels, not %3 x %4")
+                        .arg(shown.width())
+                        .arg(shown.height())
+                        .arg(pixels.width())
+                        .arg(pixels.height()));
+        return false;
+    }
+    return true;
+}
+
+void paintNow(Form& form) {
+    QCoreApplication::sendPostedEvents(form.window(), QEvent::UpdateRequest);
 }

@@ -1,5 +1,6 @@
 #include "bench/BenchGame.h"
 #include "forms/Form.h"
+#include "media/Sound.h"
 #include "platform/Mci.h"
 #include "platform/Resources.h"
 #include "shell/MediaTable.h"
@@ -10,7 +11,8 @@
 #include <benchmark/benchmark.h>
 
 // The media player on SDL's dummy sound driver: writing the media out, opening them, the
-// first play of a file and the commands the game sends while it plays.
+// first play of a file and the commands the game sends while it plays. A benchmark whose file
+// would not open, or whose sound would not reach the mixer, fails.
 namespace {
 // The first run: every embedded medium written out as a file.
 void BM_FirstRunExtraction(benchmark::State& state) {
@@ -51,7 +53,13 @@ void BM_OpenNewGameMedia(benchmark::State& state) {
     opened.emplace_back(&s.SndEnemyShot, s.PathEnemyShot);
     opened.emplace_back(&s.SndExtraLife, s.PathExtraLife);
     opened.emplace_back(&s.SndMenuMove, s.PathMenuMove);
-    state.counters["audible"] = Mci::instance().audible() ? 1 : 0;
+    for (auto& [sound, path] : opened) {
+        sound->FileOpen(path);
+        const bool ready = soundReady(state, *sound);
+        sound->FileClose();
+        if (!ready)
+            return;
+    }
     for (auto _ : state) {
         for (auto& [sound, path] : opened)
             sound->FileOpen(path);
@@ -74,6 +82,11 @@ void BM_FirstPlay(benchmark::State& state) {
     }
     const QString path = state.range(0) == 0 ? modSCV.PathBgm[5] : modSCV.PathExplosion;
     Sound sound;
+    sound.FileOpen(path);
+    const bool ready = soundReady(state, sound);
+    sound.FileClose();
+    if (!ready)
+        return;
     for (auto _ : state) {
         state.PauseTiming();
         sound.FileOpen(path);
@@ -97,6 +110,10 @@ void BM_SoundPlay(benchmark::State& state) {
     }
     Sound& shot = modSCV.SndEnemyShot;
     shot.FileOpen(modSCV.PathEnemyShot);
+    if (!soundReady(state, shot)) {
+        shot.FileClose();
+        return;
+    }
     shot.SoundPlay();
     for (auto _ : state)
         shot.SoundPlay();
@@ -113,6 +130,10 @@ void BM_SoundStatus(benchmark::State& state) {
     }
     Sound& track = modSCV.SndBgm[5];
     track.FileOpen(modSCV.PathBgm[5]);
+    if (!soundReady(state, track)) {
+        track.FileClose();
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(track.Status());
     track.FileClose();

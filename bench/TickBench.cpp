@@ -1,4 +1,5 @@
 #include "bench/BenchGame.h"
+#include "bench/ScreenReader.h"
 #include "forms/Form.h"
 #include "game/EnemyTanks.h"
 #include "game/frmScorchvale.h"
@@ -9,16 +10,20 @@
 #include "shop/frmUpgrades.h"
 #include "state/modSCV.h"
 
-#include <QImage>
-#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <random>
 
 // The game tick in the situations that cost the most (a full wave with all its shots, a level
-// whose tables have grown long, a frame stretched over a full-HD screen, a game that has run
-// for a long time), and the presentation of a frame. The game's media are open from the real
-// files, on SDL's dummy sound driver, as the game opens them. Each figure is also given as the
-// share of the 50 ms a tick may take ("of_tick": 4m is 0.4 %).
+// whose tables have grown long, a frame shown over a full-HD screen, a game that has run for a
+// long time), and the presentation of a frame. The game's media are open from the real files,
+// on SDL's dummy sound driver, as the game opens them; a benchmark whose media would not open
+// fails. Each figure is also given as the share of the 50 ms a tick may take ("of_tick": 4m is
+// 0.4 %).
+//
+// "Full HD" is the client area's pixels on the screen: 1920 x 1080 of them at scale factor 1
+// ("scale:1") and at scale factor 2 ("scale:2", a window of 960 x 540), shown the way the window
+// shows them: the paint the event loop delivers, into the backing store, which the display
+// server has just read.
 namespace {
 // Level 13: seven tanks a side, fully entered, each with its shot in flight (or each ready to
 // fire), behind `gone` slots per side of tanks destroyed earlier in the level; a volley
@@ -61,11 +66,15 @@ void reportBudget(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Runs `step` again and again from the same starting point. The step runs once first, as it
-// has in a game that has been playing: the sounds it plays are decoded and their command texts
-// known to the command interface, and the starting point keeps them so.
-template <class Step>
-void repeatFrom(benchmark::State& state, frmScorchvale& game, int tickCycle, Step step) {
+// Runs `step` again and again from the same starting point, `untimed` before each (not
+// counted). The step runs once first, as it has in a game that has been playing: the sounds it
+// plays are decoded and their command texts known to the command interface, and the starting
+// point keeps them so.
+template <class Step, class Untimed>
+void repeatFrom(benchmark::State& state, frmScorchvale& game, int tickCycle, Step step,
+                Untimed untimed) {
+    if (!mediaReady(state))
+        return;
     SharedState start = modSCV;
     const auto earth = game.EarthTileX, stars = game.StarsTileX;
     const auto restart = [&] {
@@ -80,11 +89,17 @@ void repeatFrom(benchmark::State& state, frmScorchvale& game, int tickCycle, Ste
         entry.sound(start) = entry.sound(modSCV);
     for (auto _ : state) {
         state.PauseTiming();
+        untimed();
         restart();
         state.ResumeTiming();
         step();
     }
     reportBudget(state);
+}
+
+template <class Step>
+void repeatFrom(benchmark::State& state, frmScorchvale& game, int tickCycle, Step step) {
+    repeatFrom(state, game, tickCycle, step, [] {});
 }
 
 void tickFrom(benchmark::State& state, frmScorchvale& game, int tickCycle) {
@@ -102,8 +117,9 @@ void BM_TickFiringFullWave(benchmark::State& state) {
 }
 BENCHMARK(BM_TickFiringFullWave);
 
-// The whole tick, drawing and presenting included. Arg 0: an ordinary tick, every shot
-// flying; arg 1: the tick of the enemy firing.
+// The whole tick, drawing included, up to the frame handed to the window at design size (the
+// window's paint is in the full-HD figures). Arg 0: an ordinary tick, every shot flying; arg 1:
+// the tick of the enemy firing.
 void BM_TickFullWave(benchmark::State& state) {
     auto& game = newGame();
     const bool firing = state.range(0) == 1;
@@ -120,21 +136,23 @@ void BM_TickTables2000(benchmark::State& state) {
 }
 BENCHMARK(BM_TickTables2000)->Arg(0)->Arg(1)->ArgName("firing");
 
-// Presenting a finished frame over a full-HD client area, up to the pixels the window's paint
-// leaves in an image of the screen's format; composing the frame is not counted.
+// Presenting a finished frame over a full-HD client area, the way the window shows it;
+// composing the frame is not counted.
 template <class Window> void presentFullHd(benchmark::State& state, Window& window) {
-    if (!sizeClientArea(window, 1920, 1080)) {
-        state.SkipWithError("the window could not be sized to 1920 x 1080");
+    if (!mediaReady(state) || !showAtScale(state, window, double(state.range(0)), {1920, 1080}))
         return;
-    }
-    QImage screen(1920, 1080, QImage::Format_RGB32);
-    Form& form = window;
+    ScreenReader server;
     for (auto _ : state) {
+        state.PauseTiming();
+        server.read(window);
+        state.ResumeTiming();
         window.presentFrame();
-        QPainter painter(&screen);
-        form.paint(painter);
+        paintNow(window);
     }
     reportBudget(state);
+    state.counters["ns_per_pixel"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1920 * 1080,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_PresentFullHd(benchmark::State& state) {
@@ -143,25 +161,31 @@ void BM_PresentFullHd(benchmark::State& state) {
     game.tmrMoves.fire();
     presentFullHd(state, game);
 }
-BENCHMARK(BM_PresentFullHd);
+BENCHMARK(BM_PresentFullHd)->ArgName("scale")->Arg(1)->Arg(2);
 
 void BM_PresentTitleFullHd(benchmark::State& state) {
     auto& title = openTitle();
     title.tmrMove.fire();
     presentFullHd(state, title);
 }
-BENCHMARK(BM_PresentTitleFullHd);
+BENCHMARK(BM_PresentTitleFullHd)->ArgName("scale")->Arg(1)->Arg(2);
 
+// The whole tick of a full wave, its frame shown over a full-HD client area.
 void BM_TickFullWaveFullHd(benchmark::State& state) {
     auto& game = newGame();
-    if (!sizeClientArea(game, 1920, 1080)) {
-        state.SkipWithError("the window could not be sized to 1920 x 1080");
+    if (!showAtScale(state, game, double(state.range(0)), {1920, 1080}))
         return;
-    }
     fullField(0);
-    tickFrom(state, game, 5);
+    ScreenReader server;
+    repeatFrom(
+        state, game, 5,
+        [&] {
+            game.tmrMoves.fire();
+            paintNow(game);
+        },
+        [&] { server.read(game); });
 }
-BENCHMARK(BM_TickFullWaveFullHd);
+BENCHMARK(BM_TickFullWaveFullHd)->ArgName("scale")->Arg(1)->Arg(2);
 
 // 100 000 ticks of play by a fixed random key script, the bee's lives topped up and the
 // shop's "Next Level" taken at once; played once, then measured from where it stood.

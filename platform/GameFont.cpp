@@ -6,6 +6,10 @@
 #include <cmath>
 
 void registerGameFont() {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     for (const char* file :
          {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(file)) < 0)

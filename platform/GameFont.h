@@ -7,7 +7,11 @@
 // message box and printed text uses it, so the layout is the same on every desktop.
 
 // Adds the built-in font to the program's fonts and makes it the font of every widget, at
-// the size of the classic dialog font. Call once at start, after registerEmbeddedAssets().
+// the size of the classic dialog font; the first call only, after registerEmbeddedAssets().
+// Adding a font starts the desktop's font configuration, which costs about as much as the rest
+// of the start once the toolkit is up and is not needed to show a window without text: the
+// program calls this once its first window is on its way, and a message box that comes before
+// calls it first.
 void registerGameFont();
 
 // The family of the game's own font.

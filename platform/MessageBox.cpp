@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/GameFont.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -16,6 +18,7 @@ int& openBoxes() {
 }
 
 MsgBox::Answer askPlayer(const MsgBox::Request& request) {
+    registerGameFont(); // a box at start may come before the first window
     // The window that had the keyboard gets it back when the box closes, as a window manager
     // would do; without one the keyboard would otherwise go to no window at all.
     struct GiveKeyboardBack {

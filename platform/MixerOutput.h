@@ -5,14 +5,15 @@
 #include <vector>
 
 class MusicVoice;
+class SoundLibrary;
 
 // The sound card through SDL_mixer (audio subsystem only). Every sound effect plays on a
 // mixer channel of its own, so any number of them sound at once; a track plays on the mixer's
 // one music stream.
 class MixerOutput {
   public:
-    // Opens the audio device; nothing when there is none (the reason in `error`), and then
-    // giveUp() lets the sound library go.
+    // Loads the sound library (the first time) and opens the audio device; nothing when there
+    // is neither (the reason in `error`), and then giveUp() lets the sound library go.
     static std::unique_ptr<MixerOutput> open(QString* error);
     // After an open that found no device: shuts the sound library down, which waits for its
     // watch on the devices to notice, a tenth of a second at most.
@@ -28,6 +29,8 @@ class MixerOutput {
     int takeChannel();
     void release(int channel);
 
+    // The sound library's functions.
+    const SoundLibrary& sdl() const { return sdl_; }
     int frequency() const { return frequency_; }
     int bytesPerFrame() const { return bytesPerFrame_; }
 
@@ -36,7 +39,8 @@ class MixerOutput {
     void setMusicVoice(const MusicVoice* voice) { musicVoice_ = voice; }
 
   private:
-    MixerOutput(int frequency, int bytesPerFrame);
+    MixerOutput(const SoundLibrary& sdl, int frequency, int bytesPerFrame);
+    const SoundLibrary& sdl_;
     int frequency_;
     int bytesPerFrame_;
     std::vector<bool> taken_;

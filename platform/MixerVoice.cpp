@@ -3,12 +3,14 @@
 #include "platform/MediaFile.h"
 #include "platform/MixerOutput.h"
 
-#include <SDL_mixer.h>
+#include "platform/SoundLibrary.h"
+
 #include <algorithm>
 #include <cmath>
 
 void MixerVoice::ChunkFree::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
+    if (const SoundLibrary* sdl = SoundLibrary::get())
+        sdl->Mix_FreeChunk(chunk);
 }
 
 MixerVoice::MixerVoice(MixerOutput& output, MediaFile& file)
@@ -24,8 +26,9 @@ void MixerVoice::prepare() {
     if (whole_ || undecodable_)
         return;
     const QByteArray bytes = file_.bytes();
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
-    whole_.reset(source ? Mix_LoadWAV_RW(source, 1) : nullptr);
+    SDL_RWops* source =
+        output_.sdl().SDL_RWFromConstMem(bytes.constData(), static_cast<int>(bytes.size()));
+    whole_.reset(source ? output_.sdl().Mix_LoadWAV_RW(source, 1) : nullptr);
     // The file's bytes are not needed once decoded, nor when they never will be.
     file_.forget();
     undecodable_ = !whole_;
@@ -47,31 +50,31 @@ bool MixerVoice::play(double fromMs, double toMs) {
         return false;
     // An effect played from its start time after time plays the same stretch again.
     if (!stretch_ || stretchFrom_ != from || stretchTo_ != to) {
-        stretch_.reset(Mix_QuickLoad_RAW(whole_->abuf + from, to - from));
+        stretch_.reset(output_.sdl().Mix_QuickLoad_RAW(whole_->abuf + from, to - from));
         stretchFrom_ = from;
         stretchTo_ = to;
     }
     if (!stretch_)
         return false;
-    return Mix_PlayChannel(channel_, stretch_.get(), 0) == channel_;
+    return output_.sdl().Mix_PlayChannelTimed(channel_, stretch_.get(), 0, -1) == channel_;
 }
 
 void MixerVoice::pause() {
-    Mix_Pause(channel_);
+    output_.sdl().Mix_Pause(channel_);
 }
 
 void MixerVoice::resume() {
-    Mix_Resume(channel_);
+    output_.sdl().Mix_Resume(channel_);
 }
 
 void MixerVoice::halt() {
-    Mix_HaltChannel(channel_);
+    output_.sdl().Mix_HaltChannel(channel_);
 }
 
 bool MixerVoice::sounding() {
-    return Mix_Playing(channel_) != 0;
+    return output_.sdl().Mix_Playing(channel_) != 0;
 }
 
 void MixerVoice::setVolume(int volume) {
-    Mix_Volume(channel_, std::clamp(volume, 0, MIX_MAX_VOLUME));
+    output_.sdl().Mix_Volume(channel_, std::clamp(volume, 0, MIX_MAX_VOLUME));
 }

@@ -3,20 +3,22 @@
 #include "platform/MediaFile.h"
 #include "platform/MixerOutput.h"
 
-#include <SDL_mixer.h>
+#include "platform/SoundLibrary.h"
+
 #include <algorithm>
 
 void MusicVoice::MusicFree::operator()(_Mix_Music* music) const {
-    Mix_FreeMusic(music);
+    if (const SoundLibrary* sdl = SoundLibrary::get())
+        sdl->Mix_FreeMusic(music);
 }
 
 namespace {
 // The file as the mixer's stream reads it. The stream reads it on the mixer's thread, and
 // only the stream reads it once it is open.
-SDL_RWops* streamOf(QIODevice& file) {
+SDL_RWops* streamOf(const SoundLibrary& sdl, QIODevice& file) {
     if (!file.seek(0))
         return nullptr;
-    SDL_RWops* stream = SDL_AllocRW();
+    SDL_RWops* stream = sdl.SDL_AllocRW();
     if (!stream)
         return nullptr;
     stream->type = SDL_RWOPS_UNKNOWN;
@@ -41,7 +43,7 @@ SDL_RWops* streamOf(QIODevice& file) {
     };
     stream->write = [](SDL_RWops*, const void*, size_t, size_t) -> size_t { return 0; };
     stream->close = [](SDL_RWops* s) -> int {
-        SDL_FreeRW(s);
+        SoundLibrary::get()->SDL_FreeRW(s);
         return 0;
     };
     return stream;
@@ -64,8 +66,9 @@ bool MusicVoice::onStream() const {
 void MusicVoice::prepare() {
     if (music_ || unplayable_)
         return;
-    SDL_RWops* source = streamOf(file_.device());
-    music_.reset(source ? Mix_LoadMUS_RW(source, 1) : nullptr);
+    const SoundLibrary& sdl = output_.sdl();
+    SDL_RWops* source = streamOf(sdl, file_.device());
+    music_.reset(source ? sdl.Mix_LoadMUS_RW(source, 1) : nullptr);
     unplayable_ = !music_;
 }
 
@@ -75,35 +78,35 @@ bool MusicVoice::play(double fromMs, double toMs) {
     if (!music_ || toMs <= fromMs)
         return false;
     // Whatever track is on the stream gives way to this one.
-    if (Mix_FadeInMusicPos(music_.get(), 0, 0, fromMs / 1000.0) != 0)
+    if (output_.sdl().Mix_FadeInMusicPos(music_.get(), 0, 0, fromMs / 1000.0) != 0)
         return false;
     output_.setMusicVoice(this);
-    Mix_VolumeMusic(volume_);
+    output_.sdl().Mix_VolumeMusic(volume_);
     toMs_ = toMs;
     return true;
 }
 
 void MusicVoice::pause() {
     if (onStream())
-        Mix_PauseMusic();
+        output_.sdl().Mix_PauseMusic();
 }
 
 void MusicVoice::resume() {
     if (onStream())
-        Mix_ResumeMusic();
+        output_.sdl().Mix_ResumeMusic();
 }
 
 void MusicVoice::halt() {
     if (onStream())
-        Mix_HaltMusic();
+        output_.sdl().Mix_HaltMusic();
 }
 
 bool MusicVoice::sounding() {
-    if (!onStream() || !Mix_PlayingMusic())
+    if (!onStream() || !output_.sdl().Mix_PlayingMusic())
         return false;
-    const double at = Mix_GetMusicPosition(music_.get());
+    const double at = output_.sdl().Mix_GetMusicPosition(music_.get());
     if (at >= 0 && at * 1000 >= toMs_) {
-        Mix_HaltMusic();
+        output_.sdl().Mix_HaltMusic();
         return false;
     }
     return true;
@@ -112,5 +115,5 @@ bool MusicVoice::sounding() {
 void MusicVoice::setVolume(int volume) {
     volume_ = std::clamp(volume, 0, MIX_MAX_VOLUME);
     if (onStream())
-        Mix_VolumeMusic(volume_);
+        output_.sdl().Mix_VolumeMusic(volume_);
 }

@@ -19,16 +19,13 @@ int main(int argc, char* argv[]) {
     SafeFile::ignoreFileSizeSignal();
     // The game's files live in the program's folder and nowhere else.
     const bool folderFound = AppFolder::locate();
-    // The sound device opens while the windows start.
+    // The sound library loads and the sound device opens while the windows start.
     if (folderFound)
         Mci::instance().openAudioInBackground();
     QApplication app(argc, argv);
     registerEmbeddedAssets();
-    registerGameFont();
     installGameStyle();
     QApplication::setApplicationName(QStringLiteral("Scorchvale"));
-    // Every window of the game carries the bee.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
     if (!folderFound) {
         tellFolderNotFound();
         return 1;
@@ -36,7 +33,12 @@ int main(int argc, char* argv[]) {
     // The start-up window's watchdog ends the program once no window is open, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyState::instance().installOnApplication();
-    FormRegistry::get<ff>().load();
+    FormRegistry::get<ff>().load(); // shows the title menu
+    // The font and the icon come once the title menu is on its way, which needs neither: it
+    // prints nothing before its first tick, and every window gets the icon when it is set.
+    registerGameFont();
+    // Every window of the game carries the bee.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/icon.png")));
     const int status = QApplication::exec();
     Form::destroyAll();
     releaseAllMedia(modSCV);

@@ -80,20 +80,29 @@ TEST_F(BackdropTest, FrameIsStretchedOverTheClientArea) {
 
 // What the window shows, through its paint and through the window's own rendering, is the
 // frame's top-left 319 x 357 pixels stretched nearest-neighbour over the client area: at design
-// size, maximised on a 1280 x 1024 screen, and at an odd large size.
+// size, maximised on a 1280 x 1024 screen, and at an odd large size; on screens with a scale
+// factor, over the client area's screen pixels, with Line1 drawn over it at that scale.
 TEST_F(BackdropTest, ShownFrameIsThePlainStretchAtEverySize) {
     tick(30);
     for (const QSize size : {QSize(324, 359), QSize(1280, 1001), QSize(1921, 1083)}) {
         ASSERT_TRUE(sizeClientArea(game(), size)) << size.width() << "x" << size.height();
         tick();
-        QImage reference = referenceStretch(game().image.image(), QRect(0, 0, 319, 357), size);
-        QPainter line(&reference); // Line1 stands over the frame
-        line.setPen(frmScorchvale::Line1Colour);
-        line.drawLine(frmScorchvale::Line1);
-        line.end();
-        EXPECT_EQ(paintedClientArea(game()), reference) << size.width() << "x" << size.height();
-        EXPECT_EQ(game().canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                  reference)
-            << size.width() << "x" << size.height();
+        for (const double scale : {1.0, 1.5, 2.0}) {
+            QImage reference = referenceStretch(game().image.image(), QRect(0, 0, 319, 357),
+                                                devicePixels(size, scale));
+            reference.setDevicePixelRatio(scale);
+            QPainter line(&reference); // Line1 stands over the frame
+            line.setPen(frmScorchvale::Line1Colour);
+            line.drawLine(frmScorchvale::Line1);
+            line.end();
+            reference.setDevicePixelRatio(1);
+            EXPECT_EQ(paintedClientArea(game(), QImage::Format_RGB32, scale), reference)
+                << size.width() << "x" << size.height() << " at " << scale;
+            if (scale == 1.0) {
+                EXPECT_EQ(game().canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                          reference)
+                    << size.width() << "x" << size.height();
+            }
+        }
     }
 }

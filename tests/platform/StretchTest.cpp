@@ -1,9 +1,11 @@
 #include "platform/FramePresenter.h"
 #include "platform/StretchPlan.h"
 #include "platform/Surface.h"
+#include "tests/support/Painted.h"
 #include "tests/support/ReferenceStretch.h"
 
 #include <QPainter>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,7 +95,7 @@ TEST(Stretch, KeepsToItsRectanglesAndToBothImages) {
 
 // The window's paint: the picture stretched straight into the image the painter draws on,
 // shifted as the painter is (a menu bar above the client area), only inside the painter's clip,
-// and opaque in every 32-bit format; a painter that scales gets the same picture, scaled.
+// and opaque in every 32-bit format.
 TEST(Stretch, PresenterPaintsThePictureWhereThePainterMayPaint) {
     const QImage frame = numberedPicture(319, 357);
     const Surface picture(frame);
@@ -123,14 +125,52 @@ TEST(Stretch, PresenterPaintsThePictureWhereThePainterMayPaint) {
                 ASSERT_EQ(store.pixel(x, y), want) << format << " at " << x << "," << y;
             }
     }
+}
 
-    QImage scaled(1400, 1000, QImage::Format_RGB32);
-    {
-        QPainter painter(&scaled);
-        painter.scale(2, 2);
-        presenter.paint(painter, picture, client.width(), client.height());
+// On a screen with a scale factor the window's backing store has that many more pixels, and
+// the picture is stretched over the client area's own pixels there: the plain nearest-neighbour
+// stretch to the screen's pixels, not a stretch to the window's size scaled once more. The
+// client area's edges fall on the pixels the painter fills for it, also where a menu bar of 21
+// pixels puts its top between two screen pixels (31.5 at 1.5). The same holds for a painter that
+// does not draw into an image (a window grabbed into a pixmap).
+TEST(Stretch, PresenterWritesTheScreensPixelsAtEveryScale) {
+    const QImage frame = numberedPicture(319, 357);
+    const Surface picture(frame);
+    const QSize client(701, 499);
+    const int menuBar = 21;
+    const auto pixel = [](double at) { return static_cast<int>(std::floor(at + 0.5)); };
+    FramePresenter presenter;
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        const QRect area(QPoint(0, pixel(menuBar * scale)),
+                         QPoint(pixel(client.width() * scale) - 1,
+                                pixel((menuBar + client.height()) * scale) - 1));
+        const QImage reference = referenceStretch(frame, frame.rect(), area.size());
+
+        QImage store(pixel(720 * scale), pixel(530 * scale), QImage::Format_RGB32);
+        store.setDevicePixelRatio(scale);
+        store.fill(Qt::magenta);
+        {
+            QPainter painter(&store);
+            painter.translate(0, menuBar);
+            presenter.paint(painter, picture, client.width(), client.height());
+        }
+        for (int y = 0; y < store.height(); ++y)
+            for (int x = 0; x < store.width(); ++x) {
+                const QRgb want = area.contains(x, y)
+                                      ? reference.pixel(QPoint(x, y) - area.topLeft())
+                                      : QColor(Qt::magenta).rgba();
+                ASSERT_EQ(store.pixel(x, y), want) << scale << " at " << x << "," << y;
+            }
+
+        const QSize whole = devicePixels(client, scale);
+        QPixmap grabbed(whole);
+        grabbed.setDevicePixelRatio(scale);
+        {
+            QPainter painter(&grabbed);
+            presenter.paint(painter, picture, client.width(), client.height());
+        }
+        EXPECT_EQ(grabbed.toImage().convertToFormat(QImage::Format_RGB32),
+                  referenceStretch(frame, frame.rect(), whole))
+            << scale;
     }
-    for (int y = 0; y < scaled.height(); y += 7)
-        for (int x = 0; x < scaled.width(); x += 5)
-            ASSERT_EQ(scaled.pixel(x, y), reference.pixel(x / 2, y / 2)) << x << "," << y;
 }

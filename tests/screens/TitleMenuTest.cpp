@@ -346,7 +346,8 @@ TEST_F(TitleMenuTest, SceneIsDrawnAndStretchedOverTheWindow) {
 }
 
 // What the title menu shows is its frame's top-left 512 x 517 pixels stretched
-// nearest-neighbour over the client area, at design size and at large ones.
+// nearest-neighbour over the client area, at design size and at large ones, and on screens with
+// a scale factor over the client area's screen pixels.
 TEST_F(TitleMenuTest, ShownSceneIsThePlainStretchAtEverySize) {
     // Until its first tick has drawn a frame, the window is black.
     title().show();
@@ -363,6 +364,12 @@ TEST_F(TitleMenuTest, ShownSceneIsThePlainStretchAtEverySize) {
         EXPECT_EQ(title().canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32),
                   reference)
             << size.width() << "x" << size.height();
+        // On a screen with a scale factor, over the client area's screen pixels.
+        for (const double scale : {1.5, 2.0})
+            EXPECT_EQ(paintedClientArea(title(), QImage::Format_RGB32, scale),
+                      referenceStretch(title().image.image(), QRect(0, 0, 512, 517),
+                                       devicePixels(size, scale)))
+                << size.width() << "x" << size.height() << " at " << scale;
     }
 }
 

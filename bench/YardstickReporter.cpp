@@ -1,0 +1,45 @@
+#include "bench/YardstickReporter.h"
+
+namespace {
+double cpuSecondsPerIteration(const benchmark::BenchmarkReporter::Run& run) {
+    return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+}
+
+// The runs whose times are times of one iteration: the runs themselves, their mean and their
+// median (not their spread).
+bool isTime(const benchmark::BenchmarkReporter::Run& run) {
+    return run.run_type == benchmark::BenchmarkReporter::Run::RT_Iteration ||
+           run.aggregate_name == "mean" || run.aggregate_name == "median";
+}
+} // namespace
+
+YardstickReporter::YardstickReporter() : display_(benchmark::CreateDefaultDisplayReporter()) {}
+
+bool YardstickReporter::ReportContext(const Context& context) {
+    // The machine is described once, before the yardstick.
+    if (contextShown_)
+        return true;
+    contextShown_ = true;
+    return display_->ReportContext(context);
+}
+
+void YardstickReporter::ReportRuns(const std::vector<Run>& runs) {
+    std::vector<Run> shown = runs;
+    for (const Run& run : runs) {
+        if (run.error_occurred)
+            failed_ = true;
+        if (!yardstick_ && !run.error_occurred && run.run_name.function_name == Yardstick &&
+            (run.aggregate_name == "median" || (runs.size() == 1 && isTime(run))))
+            yardstick_ = cpuSecondsPerIteration(run);
+    }
+    if (yardstick_)
+        for (Run& run : shown)
+            if (!run.error_occurred && isTime(run))
+                run.counters["x_memcpy"] = cpuSecondsPerIteration(run) / *yardstick_;
+    display_->ReportRuns(shown);
+}
+
+void YardstickReporter::Finalize() {
+    if (lastPass_)
+        display_->Finalize();
+}
