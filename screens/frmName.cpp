@@ -1,32 +1,16 @@
 #include "screens/frmName.h"
 
 #include "game/frmScorchvale.h"
-#include "platform/KeyState.h"
 #include "platform/MessageBox.h"
+#include "platform/TypingBox.h"
 #include "screens/frmMainForm.h"
 #include "state/modSCV.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
 namespace {
-// The name box: what it takes as typing is spent there, so a letter of the name is no press of
-// a key that another window polls; the prompt's own poll still counts it (see tmrEnter). Enter
-// it leaves alone.
-class NameBox : public QLineEdit {
-  public:
-    using QLineEdit::QLineEdit;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        QLineEdit::keyPressEvent(event);
-        if (event->isAccepted())
-            KeyState::instance().spendPress(KeyState::codeOf(*event));
-    }
-};
-
 // A caption sized to its text.
 LabelProps text(const QString& name, const QString& caption, QPoint at) {
     LabelProps p;
@@ -53,8 +37,10 @@ frmName::frmName()
 }
 
 void frmName::buildControls(QWidget& canvas) {
-    // A fresh, empty box at every load, with the keyboard ready for typing.
-    txtName_ = new NameBox(&canvas);
+    // A fresh, empty box at every load, with the keyboard ready for typing. A letter of the
+    // name is no press of a key that another window polls; the prompt's own poll still counts
+    // it (see tmrEnter).
+    txtName_ = new TypingBox(&canvas);
     txtName_->setObjectName(QStringLiteral("txtName"));
     txtName_->setGeometry(32, 32, 249, 19);
     txtName_->setFocus();

@@ -1,5 +1,6 @@
 #include "platform/KeyState.h"
 #include "platform/KeyReader.h"
+#include "platform/TypingBox.h"
 #include "platform/VirtualKeys.h"
 
 #include <QApplication>
@@ -342,19 +343,6 @@ TEST_F(KeyStateTest, KeyHeldIntoANewWindowPressesNoButton) {
         EXPECT_EQ(clicks, 1) << c.name << ": a new press";
     }
 }
-
-// A text box of a polling window, as the name prompt's: what it takes as typing is spent.
-class TypingBox : public QLineEdit {
-  public:
-    using QLineEdit::QLineEdit;
-
-  protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        QLineEdit::keyPressEvent(event);
-        if (event->isAccepted())
-            KeyState::instance().spendPress(KeyState::codeOf(*event));
-    }
-};
 
 // A key typed into a polling window's text box is spent there, except for a reader that counts
 // the typing of that window: it sees the press, and the key down while it is held. Readers of
