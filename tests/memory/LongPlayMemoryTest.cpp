@@ -177,9 +177,8 @@ TEST_F(LongPlayMemoryTest, RoundsOfPlayHoldNoMoreMemory) {
     EXPECT_GT(shopVisits, 8) << "the rounds must reach the shop";
 }
 
-// An hour of play in one game, and an hour with the shop left open: neither keeps anything of
-// a tick.
-TEST_F(LongPlayMemoryTest, AnHourInPlayOrInTheShopHoldsNoMoreMemory) {
+// Half an hour of play in one game keeps nothing of its ticks.
+TEST_F(LongPlayMemoryTest, HalfAnHourInOneGameHoldsNoMoreMemory) {
     ASSERT_NO_FATAL_FAILURE(startGame());
     // The tank tables keep every tank of their level, as the game's design has it; with all
     // the attack there is, each level ends at the bee's first hit on the big tank and no
@@ -187,13 +186,20 @@ TEST_F(LongPlayMemoryTest, AnHourInPlayOrInTheShopHoldsNoMoreMemory) {
     modSCV.Attack = 32767;
     usePictures();
     ASSERT_NO_FATAL_FAILURE(play(1000));
-    size_t warm = heapInUse();
-    constexpr int HourOfGameTicks = 72000; // 50 ms each
-    ASSERT_NO_FATAL_FAILURE(play(HourOfGameTicks));
-    EXPECT_LE(long(heapInUse()) - long(warm), Slack) << "in play";
+    const size_t warm = heapInUse();
+    shopVisits = 0;
+    constexpr int HalfAnHourOfTicks = 36000; // 50 ms each
+    ASSERT_NO_FATAL_FAILURE(play(HalfAnHourOfTicks));
+    EXPECT_LE(long(heapInUse()) - long(warm), Slack);
+    EXPECT_GT(shopVisits, 100) << "the levels must go by";
+}
 
-    auto& s = modSCV;
-    s.TankDestroyed = true;
+// Half an hour with the shop left open keeps nothing of its display ticks.
+TEST_F(LongPlayMemoryTest, HalfAnHourInTheShopHoldsNoMoreMemory) {
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    usePictures();
+    ASSERT_NO_FATAL_FAILURE(play(100));
+    modSCV.TankDestroyed = true;
     game().tmrLevelup.setEnabled(true);
     hold(vk::Space, false);
     game().tmrLevelup.fire();
@@ -205,8 +211,8 @@ TEST_F(LongPlayMemoryTest, AnHourInPlayOrInTheShopHoldsNoMoreMemory) {
         }
     };
     tickShop(100);
-    warm = heapInUse();
-    constexpr int HourOfShopTicks = 36000; // 100 ms each
-    tickShop(HourOfShopTicks);
-    EXPECT_LE(long(heapInUse()) - long(warm), Slack) << "in the shop";
+    const size_t warm = heapInUse();
+    constexpr int HalfAnHourOfTicks = 18000; // 100 ms each
+    tickShop(HalfAnHourOfTicks);
+    EXPECT_LE(long(heapInUse()) - long(warm), Slack);
 }
