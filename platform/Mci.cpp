@@ -14,7 +14,7 @@
 #include <thread>
 
 namespace {
-// Enough for any test and for a long while of play; older commands are dropped.
+// Enough for any test; older commands are dropped.
 constexpr std::size_t LogLimit = 20000;
 
 int64_t steadyMilliseconds() {
@@ -66,8 +66,14 @@ QStringList Mci::log() const {
     return QStringList(log_.begin(), log_.end());
 }
 
-void Mci::clearLog() {
+void Mci::startLog() {
+    logging_ = true;
     log_.clear();
+}
+
+void Mci::stopLog() {
+    logging_ = false;
+    log_ = std::deque<QString>();
 }
 
 void Mci::setClock(Clock clock) {
@@ -169,9 +175,11 @@ void Mci::prepare(MciPrepared& command) const {
 }
 
 MciResult Mci::send(MciPrepared& command, QString* reply) {
-    log_.push_back(command.text());
-    if (log_.size() > LogLimit)
-        log_.pop_front();
+    if (logging_) {
+        log_.push_back(command.text());
+        if (log_.size() > LogLimit)
+            log_.pop_front();
+    }
     prepare(command);
     QString answer;
     const MciResult result = run(command.request_, command.device_, answer);

@@ -33,7 +33,8 @@ enum class MciBackend { Automatic, Silent };
 // command texts such as "Open <file> wait", "Play <file>", "Status <file> mode". It knows
 // exactly the commands the game sends. A device is named by the file it opened; a second open
 // under a taken name is refused. Positions and lengths are in milliseconds, volumes 0 to 1000.
-// Every command is kept in a log, so tests can read what was sent.
+// A test may ask for a log of the commands sent; the game keeps none, since it sends some
+// thirty a second for as long as it runs.
 class Mci {
   public:
     static Mci& instance();
@@ -48,9 +49,12 @@ class Mci {
     // device without a search while no device opens or closes.
     MciResult send(MciPrepared& command, QString* reply = nullptr);
 
-    // The commands sent so far (the latest ones, should a run send a great many).
+    // From now on every command sent is kept in the log, which starts empty.
+    void startLog();
+    // Forgets the log and keeps no more, as when the game runs.
+    void stopLog();
+    // The commands kept since startLog() (the latest ones, should a test send a great many).
     QStringList log() const;
-    void clearLog();
 
     // Chooses where devices sound from the next open on; closes every open device first.
     void setBackend(MciBackend backend);
@@ -90,6 +94,7 @@ class Mci {
     MciResult setAudio(MciDevice& device, const MciRequest& request);
     void waitForEnd(MciDevice& device);
 
+    bool logging_ = false;
     std::deque<QString> log_;
     std::vector<Entry> devices_;
     uint64_t devicesVersion_ = 1; // changes whenever a device opens or closes

@@ -3,6 +3,7 @@
 #include "platform/MediaLength.h"
 #include "platform/SafeFile.h"
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace {
@@ -35,7 +36,13 @@ std::unique_ptr<MediaFile> MediaFile::open(const QByteArray& path) {
 }
 
 QByteArray MediaFile::bytes() {
-    if (bytes_.isEmpty() && file_.seek(0))
-        bytes_ = file_.read(SafeFile::MediaCap);
+    if (!bytes_.isEmpty() || !file_.seek(0))
+        return bytes_;
+    // Room for the file as it is: a read for up to the cap would make room for all it might
+    // get, and the bytes keep that room until they are decoded.
+    QByteArray bytes(std::min(file_.size(), SafeFile::MediaCap), Qt::Uninitialized);
+    const qint64 got = file_.read(bytes.data(), bytes.size());
+    bytes.resize(std::max<qint64>(got, 0));
+    bytes_ = bytes;
     return bytes_;
 }

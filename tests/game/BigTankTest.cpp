@@ -85,7 +85,7 @@ TEST_F(BigTankTest, VolleySoundFollowsItsTimer) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     s.SndTankShot.FileOpen(path);
-    Mci::instance().clearLog();
+    Mci::instance().startLog();
     Timer& timer = game().tmrTankShot;
 
     tick(49);

@@ -69,21 +69,21 @@ inline double tinyMp3Ms(int frames) {
     return frames * 1152 * 1000.0 / 44100;
 }
 
-// Every media test runs on the silent backend and a clock it moves by hand, and leaves no
-// device open behind it.
+// Every media test runs on the silent backend and a clock it moves by hand, keeps a log of the
+// commands sent, and leaves no device open behind it.
 class MediaTest : public GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
         Mci::instance().setBackend(MciBackend::Silent);
         Mci::instance().setClock([this] { return now; });
-        Mci::instance().clearLog();
+        Mci::instance().startLog();
     }
     void TearDown() override {
         Mci::instance().shutdown();
         Mci::instance().setClock({});
         Mci::instance().setBackend(MciBackend::Automatic);
-        Mci::instance().clearLog();
+        Mci::instance().stopLog();
         GameTest::TearDown();
     }
     // Writes a file under the application folder, making its folders; its full path.

@@ -436,7 +436,8 @@ TEST(MediaLengthTest, LengthsFromTheStartOfAFile) {
 }
 
 // Opened as a device, a file has the same playing time whether its headers tell it or the
-// whole file must; a file that is no sound does not open.
+// whole file must; a file that is no sound does not open. Its bytes, once read, take the room
+// of the file, not of the largest file the game would read.
 TEST_F(MediaTest, OpenFilesHaveTheirPlayingTime) {
     QByteArray farData = tinyWav(300);
     farData.insert(12, QByteArray("junk") + QByteArray::fromHex("00500000") + QByteArray(20480, 0));
@@ -458,6 +459,7 @@ TEST_F(MediaTest, OpenFilesHaveTheirPlayingTime) {
         if (media) {
             EXPECT_NEAR(media->lengthMs(), *c.ms, 0.5) << c.name;
             EXPECT_EQ(media->bytes(), c.bytes) << c.name;
+            EXPECT_LE(media->bytes().capacity(), c.bytes.size()) << c.name;
         }
     }
     EXPECT_FALSE(MediaFile::open(QFile::encodeName(appFolder() + "/missing.wav")));

@@ -142,7 +142,7 @@ TEST_F(MediaTest, SoundSendsItsCommandTexts) {
         if (c.open)
             sound.FileOpen(file);
         c.setup(sound);
-        Mci::instance().clearLog();
+        Mci::instance().startLog();
         c.act(sound);
         EXPECT_EQ(sentWithS(file), c.expected);
         sound.Release();
@@ -181,7 +181,7 @@ TEST_F(MediaTest, FileOpenTakesMediaNamesOnly) {
         for (const bool viaProperty : {false, true}) {
             Sound sound;
             sound.FileOpen(open);
-            Mci::instance().clearLog();
+            Mci::instance().startLog();
             if (viaProperty)
                 sound.setFileName(c.name);
             else
@@ -226,7 +226,7 @@ TEST_F(MediaTest, SecondOpenLeavesTheFirstDevice) {
     sound.FileOpen(file);
     sound.SoundPlay();
     now += 50;
-    Mci::instance().clearLog();
+    Mci::instance().startLog();
     sound.FileOpen(file);
     EXPECT_EQ(Mci::instance().send(sent().first()), MciResult::NameTaken);
     EXPECT_EQ(sound.Status(), "playing");

@@ -127,7 +127,7 @@ TEST_F(TitleMenuTest, SelectionMovesAndWraps) {
     const QStringList downward = {"Load", "High Scores", "Quit", "New Game", "Load"};
     hold(vk::Down);
     for (const QString& item : downward) {
-        Mci::instance().clearLog();
+        Mci::instance().startLog();
         tickTitle();
         EXPECT_EQ(selected(), item);
         EXPECT_TRUE(Mci::instance().log().join('\n').contains("Play")) << item.toStdString();
@@ -143,7 +143,7 @@ TEST_F(TitleMenuTest, SelectionMovesAndWraps) {
 
     hold(vk::Up);
     hold(vk::Down);
-    Mci::instance().clearLog();
+    Mci::instance().startLog();
     tickTitle(3);
     EXPECT_EQ(selected(), "New Game");
     EXPECT_FALSE(Mci::instance().log().join('\n').contains("Play"));

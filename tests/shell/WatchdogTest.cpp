@@ -65,7 +65,7 @@ TEST_F(ShellTest, WatchdogClosesEverythingOnceAllWindowsAreClosed) {
     QStringList expected;
     for (Sound* sound : closed)
         expected.append("Close " + GetShortPathName(sound->FileName()));
-    Mci::instance().clearLog();
+    Mci::instance().startLog();
 
     start.Timer1_Timer();
 

@@ -4,6 +4,7 @@
 #include "platform/AppFolder.h"
 #include "platform/Foreground.h"
 #include "platform/KeyState.h"
+#include "platform/Mci.h"
 #include "platform/Random.h"
 #include "state/modSCV.h"
 
@@ -23,6 +24,7 @@ void GameTest::SetUp() {
     Form::destroyAll();
     modSCV = SharedState{};
     KeyState::instance().releaseAll();
+    Mci::instance().stopLog();
     Foreground::clearOverride();
     Random::setSource({});
     Random::restart();

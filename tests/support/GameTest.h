@@ -23,8 +23,9 @@ class ScriptedAnswers {
     std::vector<MsgBox::Request> shown_;
 };
 
-// A clean run for every test: fresh shared state, no windows, keys up, the random sequence
-// from its start, message boxes scripted and the application folder in a temporary place.
+// A clean run for every test: fresh shared state, no windows, keys up, no log of the media
+// commands kept, the random sequence from its start, message boxes scripted and the
+// application folder in a temporary place.
 class GameTest : public ::testing::Test {
   protected:
     void SetUp() override;
