@@ -1,5 +1,7 @@
 #include "platform/AppFolder.h"
 
+#include "platform/PathText.h"
+
 #include <unistd.h>
 
 namespace {
@@ -34,8 +36,7 @@ std::optional<QByteArray> folderOf(const QByteArray& link) {
     }
     if (!target.startsWith('/'))
         return std::nullopt;
-    const qsizetype slash = target.lastIndexOf('/');
-    return slash == 0 ? QByteArray("/") : target.left(slash);
+    return folderOfPath(target);
 }
 
 bool locate() {

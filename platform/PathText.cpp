@@ -10,6 +10,13 @@ QByteArray pathBytes(const QString& text) {
     return bytesFromText(text);
 }
 
+QByteArray folderOfPath(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArray(".");
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
 QString shownPath(const QByteArray& path) {
     return QString::fromUtf8(path);
 }

@@ -10,5 +10,9 @@
 QString pathText(const QByteArray& path);
 QByteArray pathBytes(const QString& text);
 
+// The folder of a path: the bytes before its last slash ("/" for a file at the root, "." for a
+// bare name).
+QByteArray folderOfPath(const QByteArray& path);
+
 // A path as the player reads it in a message: bytes that are not UTF-8 show as U+FFFD.
 QString shownPath(const QByteArray& path);

@@ -118,10 +118,7 @@ bool isOwnTemporary(const QByteArray& entry) {
 
 // The folder of a path and the file's name in it: the bytes before and after the last slash.
 std::pair<QByteArray, QByteArray> splitPath(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return {QByteArray("."), path};
-    return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
+    return {folderOfPath(path), path.mid(path.lastIndexOf('/') + 1)};
 }
 
 QByteArray joinPath(const QByteArray& folder, const QByteArray& name) {

@@ -42,14 +42,6 @@ void unloadWindowsAfterMedia() {
 }
 } // namespace
 
-namespace {
-// The folder of a path: the bytes before its last slash.
-QByteArray folderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.left(slash);
-}
-} // namespace
-
 ff::ff() : Form(QString(), 1, 1) {
     Timer1.setHandler([this] { Timer1_Timer(); });
 }
@@ -128,7 +120,7 @@ bool ff::extractMedia() {
         const ResToFileResult result =
             resToFile(path, entry.resource, QStringLiteral("CUSTOM"), true, written);
         if (written.state == FileState::Unsynced)
-            unsyncedFolders_.emplace(folderOf(pathBytes(path)), written.error);
+            unsyncedFolders_.emplace(folderOfPath(pathBytes(path)), written.error);
         switch (result) {
         case ResToFileResult::Written:
             continue;
@@ -140,7 +132,7 @@ bool ff::extractMedia() {
             break;
         case ResToFileResult::FileExists:
         case ResToFileResult::NotWritten:
-            unwritableFolders_.emplace(folderOf(pathBytes(path)), written.error);
+            unwritableFolders_.emplace(folderOfPath(pathBytes(path)), written.error);
             break;
         }
         all = false;
