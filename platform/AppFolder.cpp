@@ -54,7 +54,7 @@ QByteArray file(const QByteArray& name) {
     const QByteArray folder = path();
     if (folder.isEmpty())
         return {};
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+    return joinPath(folder, name);
 }
 
 void setOverride(const QByteArray& folder) {

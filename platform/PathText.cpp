@@ -17,6 +17,12 @@ QByteArray folderOfPath(const QByteArray& path) {
     return slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
+QByteArray joinPath(const QByteArray& folder, const QByteArray& name) {
+    if (folder.isEmpty())
+        return name;
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
 QString shownPath(const QByteArray& path) {
     return QString::fromUtf8(path);
 }

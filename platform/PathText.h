@@ -13,6 +13,8 @@ QByteArray pathBytes(const QString& text);
 // The folder of a path: the bytes before its last slash ("/" for a file at the root, "." for a
 // bare name).
 QByteArray folderOfPath(const QByteArray& path);
+// A name in a folder: one slash between them; the name alone when there is no folder.
+QByteArray joinPath(const QByteArray& folder, const QByteArray& name);
 
 // A path as the player reads it in a message: bytes that are not UTF-8 show as U+FFFD.
 QString shownPath(const QByteArray& path);

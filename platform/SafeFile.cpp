@@ -121,10 +121,6 @@ std::pair<QByteArray, QByteArray> splitPath(const QByteArray& path) {
     return {folderOfPath(path), path.mid(path.lastIndexOf('/') + 1)};
 }
 
-QByteArray joinPath(const QByteArray& folder, const QByteArray& name) {
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
-}
-
 } // namespace
 
 namespace SafeFile {

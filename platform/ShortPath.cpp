@@ -14,12 +14,6 @@ bool exists(const QByteArray& path) {
     return ::stat(path.constData(), &info) == 0;
 }
 
-QByteArray joined(const QByteArray& folder, const QByteArray& name) {
-    if (folder.isEmpty())
-        return name;
-    return folder.endsWith('/') ? folder + name : folder + '/' + name;
-}
-
 // The entry of `folder` spelled like `name` but for case (the first in byte order when there
 // are several); nothing when there is none.
 std::optional<QByteArray> entryLike(const QByteArray& folder, const QByteArray& name) {
@@ -51,7 +45,7 @@ QString GetShortPathName(const QString& path) {
     for (const QByteArray& part : asked.split('/')) {
         if (part.isEmpty())
             continue;
-        const QByteArray exact = joined(resolved, part);
+        const QByteArray exact = joinPath(resolved, part);
         if (part == "." || part == ".." || exists(exact)) {
             resolved = exact;
             continue;
@@ -59,7 +53,7 @@ QString GetShortPathName(const QString& path) {
         const std::optional<QByteArray> entry = entryLike(resolved, part);
         if (!entry)
             return {};
-        resolved = joined(resolved, *entry);
+        resolved = joinPath(resolved, *entry);
     }
     return exists(resolved) ? pathText(resolved) : QString();
 }
