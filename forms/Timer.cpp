@@ -2,6 +2,7 @@
 
 #include "forms/Form.h"
 #include "forms/Label.h"
+#include "platform/KeyState.h"
 #include "platform/MessageBox.h"
 
 Timer::Timer(Form& owner, int intervalMs, bool enabled, QString tag)
@@ -22,6 +23,7 @@ void Timer::setEnabled(bool enabled) {
     if (enabled && !enabled_)
         keys_.restart();
     enabled_ = enabled;
+    wake();
     sync();
 }
 
@@ -35,10 +37,28 @@ void Timer::fire() {
         handler_();
 }
 
+void Timer::sleepUntilKeysChange() {
+    if (asleep_)
+        return;
+    asleep_ = true;
+    keysWake_ =
+        QObject::connect(&KeyState::instance(), &KeyState::changed, &qtimer_, [this] { wake(); });
+    sync();
+}
+
+void Timer::wake() {
+    if (!asleep_)
+        return;
+    asleep_ = false;
+    QObject::disconnect(keysWake_);
+    sync();
+}
+
 void Timer::resetToDesign() {
     interval_ = designInterval_;
     enabled_ = designEnabled_;
     tag_ = designTag_;
+    wake();
     sync();
 }
 
@@ -46,11 +66,12 @@ void Timer::ownerLoaded(bool loaded) {
     if (loaded && !ownerLoaded_)
         keys_.restart();
     ownerLoaded_ = loaded;
+    wake();
     sync();
 }
 
 void Timer::sync() {
-    const bool run = enabled_ && ownerLoaded_ && interval_ > 0;
+    const bool run = enabled_ && ownerLoaded_ && interval_ > 0 && !asleep_;
     if (!run) {
         qtimer_.stop();
         return;

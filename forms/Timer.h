@@ -34,6 +34,13 @@ class Timer {
     // Runs the handler now, as one tick would (tests fire timers this way).
     void fire();
 
+    // The handler has nothing to do until a key goes down or up: the timer stays enabled but
+    // wakes the program no more until then, or until it is switched on again. A fast timer
+    // waiting on a held key would otherwise wake it a thousand times a second for nothing.
+    void sleepUntilKeysChange();
+    // The real timer is running: enabled, its window loaded, and not asleep.
+    bool ticking() const { return qtimer_.isActive(); }
+
     // The keyboard as this timer's handler sees it.
     KeyReader& keys() { return keys_; }
 
@@ -43,6 +50,7 @@ class Timer {
 
   private:
     void sync();
+    void wake();
     void onTimeout();
     Form& owner_;
     int designInterval_;
@@ -52,6 +60,8 @@ class Timer {
     bool enabled_;
     QString tag_;
     bool ownerLoaded_ = false;
+    bool asleep_ = false;
+    QMetaObject::Connection keysWake_;
     QTimer qtimer_;
     std::function<void()> handler_;
     KeyReader keys_;

@@ -8,8 +8,13 @@
 void frmScorchvale::tmrLevelup_Timer() {
     auto& s = modSCV;
     // A held fire key would carry straight into the shop; the game goes on until it is up.
-    if (tmrLevelup.keys().pressed(s.KeyA))
+    const int16_t fire = tmrLevelup.keys().query(s.KeyA);
+    if (fire != 0) {
+        // Down now, it stays so until a key event: no need to look again every millisecond.
+        if (fire & KeyReader::DownNow)
+            tmrLevelup.sleepUntilKeysChange();
         return;
+    }
 
     tmrMoves.setEnabled(false);
     // Level, the big tank's hit points and the extra-life step are 16-bit: they stop at 32767

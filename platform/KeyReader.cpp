@@ -43,7 +43,7 @@ int16_t KeyReader::query(int code) {
         seen_[key] = keys.presses(code);
         seenTyped_[key] = typed;
         const bool down = keys.isDownForPolls(code) || keys.isDownTypedIn(code, typedWindow_);
-        answer_[key] = int16_t((down ? 0x8000 : 0) | (pressedSince ? 1 : 0));
+        answer_[key] = int16_t((down ? DownNow : 0) | (pressedSince ? PressedSince : 0));
     }
     return answer_[key];
 }

@@ -21,7 +21,10 @@ class KeyReader {
     // The next query starts a new tick.
     void newTick() { tickAnswered_ = false; }
 
-    // Non-zero when the key is down now or was pressed since this reader's previous tick.
+    // Non-zero when the key is down now (the DownNow bit) or was pressed since this reader's
+    // previous tick (the PressedSince bit).
+    static constexpr int16_t DownNow = int16_t(0x8000);
+    static constexpr int16_t PressedSince = 1;
     int16_t query(int code);
     bool pressed(int code) { return query(code) != 0; }
 

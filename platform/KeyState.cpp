@@ -54,7 +54,8 @@ void KeyState::installOnApplication() {
     installed_ = true;
     app->installEventFilter(this);
     if (auto server = ServerKeyboard::connect())
-        setServer([server] { return server->keysDown(); });
+        setServer([this, server] { return server->keysDown(keyEvents_); },
+                  server->releasesAreReal());
     QObject::connect(app, &QGuiApplication::focusWindowChanged, this,
                      [this](QWindow* window) { focusChanged(window); });
 }
@@ -63,8 +64,9 @@ void KeyState::markPolling(QWidget& window) {
     window.setProperty(PollingProperty, true);
 }
 
-void KeyState::setServer(ServerQuery query) {
+void KeyState::setServer(ServerQuery query, bool releasesAreReal) {
     server_ = std::move(query);
+    releasesAreReal_ = releasesAreReal;
 }
 
 void KeyState::press(int code, QWidget* window, bool counts) {
@@ -81,16 +83,20 @@ void KeyState::press(int code, QWidget* window, bool counts) {
         ++presses_[key];
         lastCountedCode_ = code;
     }
+    emit changed();
 }
 
 void KeyState::release(int code) {
     const auto key = size_t(code);
-    if (down_[key])
-        --downCount_;
+    const bool wasDown = down_[key];
     down_[key] = false;
     pressWindow_[key] = nullptr;
     spent_[key] = false;
     typed_[key] = false;
+    if (wasDown) {
+        --downCount_;
+        emit changed();
+    }
 }
 
 void KeyState::spendPress(int code) {
@@ -100,6 +106,7 @@ void KeyState::spendPress(int code) {
     --presses_[key];
     spent_[key] = true;
     lastCountedCode_ = 0;
+    emit changed();
     QWidget* window = pressWindow_[key];
     if (!window)
         return;
@@ -144,6 +151,7 @@ void KeyState::resync() {
 }
 
 void KeyState::focusChanged(QWindow* window) {
+    ++keyEvents_;
     if (!window) {
         keyboardLost();
         return;
@@ -182,6 +190,7 @@ void KeyState::heldFromBefore(int code) {
     pressedInWindow_[key] = true; // so that, with no server, the next change of focus lets go
     spent_[key] = true;
     typed_[key] = false;
+    emit changed();
 }
 
 void KeyState::keyboardLost() {
@@ -276,21 +285,36 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event) {
     const bool blocked = modal && window != modal->window();
     const bool polling =
         window && window->property(PollingProperty).toBool() && !isMenu(target) && !blocked;
+    ++keyEvents_;
     delivery_ = {event, int(event->type()), key.key(), watched, false};
-    delivery_.eaten = handleKey(key, window, polling);
+    const Handled handled = handleKey(key, window, polling);
+    delivery_.eaten = handled.eaten;
+    if (handled.repeat && !handled.eaten && !key.isAutoRepeat()) {
+        deliverAsRepeat(key, watched);
+        delivery_.eaten = true;
+    }
     return delivery_.eaten;
 }
 
-bool KeyState::handleKey(const QKeyEvent& event, QWidget* window, bool pollingWindow) {
+void KeyState::deliverAsRepeat(const QKeyEvent& event, QObject* receiver) {
+    QKeyEvent repeat(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                     event.nativeVirtualKey(), event.nativeModifiers(), event.text(), true,
+                     event.count(), event.device());
+    repeat.setTimestamp(event.timestamp());
+    QCoreApplication::sendEvent(receiver, &repeat);
+}
+
+KeyState::Handled KeyState::handleKey(const QKeyEvent& event, QWidget* window, bool pollingWindow) {
     const int code = codeOf(event);
     if (code == 0)
-        return false;
+        return {};
     const auto key = size_t(code);
     const bool isPress = event.type() == QEvent::KeyPress;
-    // Auto-repeat sends a release and a press while the key stays down. Where the server can be
-    // asked, a release of a key it still holds down is one of those, and so is a press of a key
-    // that is down already (the toolkit did not see the release was auto-repeat's).
-    const bool repeat = event.isAutoRepeat() || (isPress ? down_[key] : serverSaysDown(code));
+    // A press of a key that is down already is auto-repeat's, whatever the toolkit says. So is
+    // a release of a key the server still holds down, where the server may send fake releases:
+    // it sends a release and a press for each repeat, which the toolkit does not always pair.
+    const bool fakeRelease = !isPress && !releasesAreReal_ && serverSaysDown(code);
+    const bool repeat = event.isAutoRepeat() || (isPress ? down_[key] : fakeRelease);
     // A repeat of a key the game saw no press of: it was pressed before the keyboard came to
     // this window, through no window of the game or while the game had lost the keyboard.
     if (repeat && !down_[key])
@@ -299,10 +323,10 @@ bool KeyState::handleKey(const QKeyEvent& event, QWidget* window, bool pollingWi
     // not for the dialogs and buttons of this window.
     const bool heldFromElsewhere = down_[key] && pressWindow_[key] != window && !pollingWindow;
     if (repeat)
-        return heldFromElsewhere;
+        return {heldFromElsewhere, true};
     if (isPress)
         press(code, window, pollingWindow);
     else
         release(code);
-    return heldFromElsewhere;
+    return {heldFromElsewhere, false};
 }

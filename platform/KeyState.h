@@ -63,9 +63,10 @@ class KeyState : public QObject {
     void resync();
 
     // Where the display server is asked which keys are down (an empty function: there is no
-    // server to ask; an empty answer: it did not answer this time).
+    // server to ask; an empty answer: it did not answer this time). A server whose releases
+    // are all real sends auto-repeat as presses alone; any other may send a fake release.
     using ServerQuery = std::function<std::optional<KeySet>()>;
-    void setServer(ServerQuery query);
+    void setServer(ServerQuery query, bool releasesAreReal = false);
 
     // Test hooks: a press or release in a window that polls the keys.
     void setDown(int code, bool down);
@@ -76,6 +77,10 @@ class KeyState : public QObject {
 
     // The code of a Qt key event, 0 when the game knows no such key.
     static int codeOf(const QKeyEvent& event);
+
+  signals:
+    // A key went down or up, or a press counted or was spent: a poll may answer otherwise now.
+    void changed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,8 +96,15 @@ class KeyState : public QObject {
         bool eaten = false;
     };
     bool sameDelivery(const QKeyEvent& event, QObject* watched) const;
-    // Updates the state from one key event; true when the event is to go no further.
-    bool handleKey(const QKeyEvent& event, QWidget* window, bool pollingWindow);
+    // What one key event was, for the state and for the widgets.
+    struct Handled {
+        bool eaten = false;  // it goes no further
+        bool repeat = false; // auto-repeat's, whether or not the toolkit said so
+    };
+    Handled handleKey(const QKeyEvent& event, QWidget* window, bool pollingWindow);
+    // Sends the event on as the repeat it is, so that no button takes it for a press or a
+    // release of its own.
+    static void deliverAsRepeat(const QKeyEvent& event, QObject* receiver);
     void press(int code, QWidget* window, bool counts);
     void release(int code);
     bool serverSaysDown(int code);
@@ -122,5 +134,9 @@ class KeyState : public QObject {
     int lastCountedCode_ = 0;
     Delivery delivery_;
     ServerQuery server_;
+    bool releasesAreReal_ = false;
+    // Key events and changes of focus seen so far: the server's answer is asked anew after
+    // each (see ServerKeyboard).
+    uint64_t keyEvents_ = 0;
     bool installed_ = false;
 };

@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <xcb/xcb.h>
+// The XKB header names a member `explicit`, a C++ keyword.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 namespace {
 // The game's key code for an X keysym (the keysym numbers are fixed by the X protocol).
@@ -50,12 +54,17 @@ int codeOfKeysym(uint32_t sym) {
 std::shared_ptr<ServerKeyboard> ServerKeyboard::connect() {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     auto* x11 = app ? app->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection())
+    return x11 ? connect(x11->connection()) : nullptr;
+}
+
+std::shared_ptr<ServerKeyboard> ServerKeyboard::connect(xcb_connection_t* connection) {
+    if (!connection || xcb_connection_has_error(connection))
         return nullptr;
-    std::shared_ptr<ServerKeyboard> keyboard(new ServerKeyboard(x11->connection()));
+    std::shared_ptr<ServerKeyboard> keyboard(new ServerKeyboard(connection));
     // A server whose keys cannot be told apart is no help.
     if (!keyboard->readKeyboardMapping())
         return nullptr;
+    keyboard->releasesAreReal_ = keyboard->askForDetectableRepeat();
     return keyboard;
 }
 
@@ -84,7 +93,39 @@ bool ServerKeyboard::readKeyboardMapping() {
                        [](uint8_t code) { return code != 0; });
 }
 
-std::optional<KeySet> ServerKeyboard::keysDown() const {
+// Left to itself the server sends a release and a press for every auto-repeat. The toolkit
+// pairs them up only when both have arrived when it reads the release, which a busy machine
+// does not promise, and an unpaired one looks like a real release and a new press. Asked for
+// detectable auto-repeat the server sends the presses alone: then a release is always real.
+bool ServerKeyboard::askForDetectableRepeat() {
+    auto* use = xcb_xkb_use_extension_reply(
+        connection_,
+        xcb_xkb_use_extension(connection_, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr);
+    const bool supported = use && use->supported;
+    std::free(use);
+    if (!supported)
+        return false;
+    const uint32_t flag = XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT;
+    auto* flags = xcb_xkb_per_client_flags_reply(
+        connection_,
+        xcb_xkb_per_client_flags(connection_, XCB_XKB_ID_USE_CORE_KBD, flag, flag, 0, 0, 0),
+        nullptr);
+    const bool granted = flags && (flags->value & flag);
+    std::free(flags);
+    return granted;
+}
+
+std::optional<KeySet> ServerKeyboard::keysDown(uint64_t keyEvents) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!answer_ || keyEvents != answeredAfter_ || now - answeredAt_ >= AnswerLifetime) {
+        answer_ = askServer();
+        answeredAt_ = now;
+        answeredAfter_ = keyEvents;
+    }
+    return answer_;
+}
+
+std::optional<KeySet> ServerKeyboard::askServer() const {
     auto* reply = xcb_query_keymap_reply(connection_, xcb_query_keymap(connection_), nullptr);
     if (!reply)
         return std::nullopt;

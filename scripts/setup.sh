@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev
     libsdl2-dev libsdl2-mixer-dev
-    libxcb1-dev
+    libxcb1-dev libxcb-xkb-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
 )

@@ -309,6 +309,96 @@ TEST_F(KeyboardTest, FireHeldThroughTheBigTanksFallBuysNothing) {
     EXPECT_EQ(shop.caption(), QStringLiteral("Upgrades     $%1").arg(money));
 }
 
+// The fire key pressed as the shop comes up buys once at most, and only on its release, however
+// a busy machine delivers the auto-repeat of the hold: a release and a press the toolkit did not
+// pair up (read apart), presses alone without the repeat flag (a server that reports repeats
+// detectably), or marked repeats. Held from the game into the shop, or down before the game saw
+// it go down, it buys nothing. A fresh tap after it buys once.
+TEST_F(KeyboardTest, AFireKeyHeldInTheShopBuysOnceAtMost) {
+    enum class Ev { PressInGame, Press, MarkedPair, UnpairedPair, BarePress, Release };
+    struct Case {
+        const char* name;
+        bool releasesAreReal;
+        std::vector<Ev> events;
+        int buys;
+    };
+    using E = Ev;
+    const Case cases[] = {
+        {"pressed in the shop, repeats read as unpaired releases and presses",
+         false,
+         {E::Press, E::UnpairedPair, E::UnpairedPair, E::UnpairedPair, E::Release},
+         1},
+        {"pressed in the shop, marked and unpaired repeats mixed",
+         false,
+         {E::Press, E::MarkedPair, E::UnpairedPair, E::MarkedPair, E::UnpairedPair, E::Release},
+         1},
+        {"pressed in the shop, repeats as presses alone",
+         true,
+         {E::Press, E::BarePress, E::BarePress, E::BarePress, E::Release},
+         1},
+        {"held from the game",
+         false,
+         {E::PressInGame, E::UnpairedPair, E::MarkedPair, E::UnpairedPair, E::Release},
+         0},
+        {"held from the game, repeats as presses alone",
+         true,
+         {E::PressInGame, E::BarePress, E::BarePress, E::Release},
+         0},
+        {"down before the game saw it go down",
+         false,
+         {E::UnpairedPair, E::UnpairedPair, E::Release},
+         0},
+    };
+    for (const Case& c : cases) {
+        KeySet server;
+        KeyState::instance().setServer([&server] { return std::optional<KeySet>(server); },
+                                       c.releasesAreReal);
+        KeyState::instance().releaseAll();
+        game().show();
+        modSCV.Money = 100000;
+        frmUpgrades& shop = frmUpgrades::instance();
+        shop.show();
+        game().hide();
+        QWidget* button = keyboardOf(shop.window());
+        ASSERT_EQ(button, shop.cmdUpHP.data()) << c.name;
+        int buys = 0;
+        QObject::connect(shop.cmdUpHP, &QPushButton::clicked, [&buys] { ++buys; });
+        const auto send = [button](QEvent::Type type, bool marked) {
+            sendKey(button, type, Qt::Key_Space, marked, " ");
+        };
+        server.set(vk::Space);
+        for (Ev ev : c.events) {
+            switch (ev) {
+            case Ev::PressInGame:
+                sendKey(game().window(), QEvent::KeyPress, Qt::Key_Space);
+                break;
+            case Ev::Press:
+            case Ev::BarePress:
+                send(QEvent::KeyPress, false);
+                break;
+            case Ev::MarkedPair:
+            case Ev::UnpairedPair:
+                send(QEvent::KeyRelease, ev == Ev::MarkedPair);
+                send(QEvent::KeyPress, ev == Ev::MarkedPair);
+                break;
+            case Ev::Release:
+                server.reset();
+                send(QEvent::KeyRelease, false);
+                break;
+            }
+        }
+        EXPECT_EQ(buys, c.buys) << c.name;
+        EXPECT_FALSE(KeyState::instance().isDown(vk::Space)) << c.name;
+
+        server.set(vk::Space);
+        send(QEvent::KeyPress, false);
+        server.reset();
+        send(QEvent::KeyRelease, false);
+        EXPECT_EQ(buys, c.buys + 1) << c.name << ": a fresh tap";
+        shop.unload();
+    }
+}
+
 // The fire key held from play into the "Game Over" box never answers it: neither its repeats,
 // nor auto-repeat that the toolkit did not recognise on a busy machine, nor its release. This
 // holds also when the keyboard passed through no window of the game on its way to the box, or

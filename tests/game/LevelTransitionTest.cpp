@@ -48,6 +48,36 @@ TEST_F(LevelTransitionTest, WaitsForTheFireKeyToBeReleased) {
     EXPECT_FALSE(game().visible());
 }
 
+// While the fire key is held down the level timer stays enabled but asleep, so that it does
+// not wake the program every millisecond for nothing: the tick's switching it on, or any key
+// going down or up, wakes it, and the transition follows its first event after the release.
+TEST_F(LevelTransitionTest, AHeldFireKeyPutsTheLevelTimerToSleep) {
+    auto& s = modSCV;
+    Timer& levelup = game().tmrLevelup;
+    startPlaying();
+    hold(vk::Space);
+    tankAboutToFall();
+    tick();
+    ASSERT_TRUE(levelup.ticking());
+    levelup.fire();
+    EXPECT_TRUE(levelup.Enabled());
+    EXPECT_FALSE(levelup.ticking());
+    tick();
+    EXPECT_TRUE(levelup.ticking()) << "switched on by the tick";
+    levelup.fire();
+    EXPECT_FALSE(levelup.ticking());
+    hold(vk::Left);
+    EXPECT_TRUE(levelup.ticking()) << "another key went down";
+    levelup.fire();
+    EXPECT_FALSE(levelup.ticking());
+
+    hold(vk::Space, false);
+    EXPECT_TRUE(levelup.ticking()) << "the fire key went up";
+    levelup.fire();
+    EXPECT_EQ(s.Level, 2);
+    EXPECT_FALSE(levelup.Enabled());
+}
+
 // The level advances and the field starts over; progress, the volley and the turns carry on.
 TEST_F(LevelTransitionTest, NextLevelStartsFromTheTop) {
     auto& s = modSCV;
