@@ -70,6 +70,22 @@ TEST_F(OutcomeGameTest, AResetThatMayNotLastSaysSo) {
     EXPECT_EQ(HighScoreFile::read(file)[0].Name, "Tavish");
 }
 
+// A reset in a folder that cannot be opened to sync it is told as one that may not last, never
+// as plainly done; the default table is in the file.
+TEST_F(OutcomeGameTest, AResetInAFolderThatCannotBeOpenedSaysSo) {
+    const QByteArray file = HighScoreFile::path();
+    putFile(file, "Ann\r\n99999\r\n9\r\n");
+    answers.expect(ResetQuestion, MsgBox::Answer::Yes);
+    answers.expect("High scores have been reset: " + describe(file, FileState::Unsynced, EMFILE) +
+                       ".",
+                   MsgBox::Answer::Ok);
+    {
+        NoDescriptorForTheFolder noDescriptor;
+        frmOptions::instance().cmdReset_Click();
+    }
+    EXPECT_EQ(HighScoreFile::read(file)[0].Name, "Tavish");
+}
+
 // A save over the file-size limit fails like one on a full disk: the old slots stay byte for
 // byte, the player is told why, and the game goes on.
 TEST_F(OutcomeGameTest, ASaveOverTheFileSizeLimitIsTold) {
