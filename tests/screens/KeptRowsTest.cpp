@@ -64,12 +64,6 @@ QList<QByteArray> slotValues(const QList<QByteArray>& names) {
             QList<QByteArray>{name, "2", "5", "1", "0", "10", "Regular", "Regular", "90", "4"};
     return values;
 }
-
-void put(const QByteArray& path, const QByteArray& bytes) {
-    QFile file(QFile::decodeName(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 } // namespace
 
 // After a game over every row the player had is in the file, or, when the file held other than
@@ -160,12 +154,12 @@ TEST_F(KeptTableTest, ACopyNeverWritesOverAnother) {
         table().Timer1.fire();
         table().unload();
     };
-    put(QFile::encodeName(first), odd);
+    writeBytes(QFile::encodeName(first), odd);
     gameOver(keptTable(QFile::encodeName(first)));
     EXPECT_EQ(folderEntries(appFolder()), (QStringList{"scvhs-kept-1.txt", "scvhs.txt"}));
 
     OutsideFolder outside;
-    put(QFile::encodeName(first), "the player's own notes");
+    writeBytes(QFile::encodeName(first), "the player's own notes");
     ASSERT_TRUE(QFile::link(outside.target(), second));
     gameOver(keptTable(QFile::encodeName(third)));
     EXPECT_EQ(bytesOf(first), "the player's own notes");
@@ -204,7 +198,7 @@ TEST_F(KeptSaveTest, ASaveKeepsEverySlotInTheFileOrInACopy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(QFile::decodeName(copy));
-        put(file, c.bytes);
+        writeBytes(file, c.bytes);
         modSCV.PlayerName = "Ann";
         modSCV.Level = 7;
         game().mnuSave_Click();
