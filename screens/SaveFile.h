@@ -12,9 +12,9 @@ constexpr int FieldsPerSlot = 10;
 
 QByteArray path();
 // Reads the file field by field into the slot arrays; fields the file lacks keep their
-// values, fields beyond the thirtieth are ignored (a save keeps them in a copy), and a missing file
-// reads as nothing. A file that cannot be read (see SafeFile::read) changes nothing; the result
-// says why.
+// values, fields beyond the thirtieth are ignored (a save keeps them in a copy), and a
+// missing file reads as nothing. A file that cannot be read (see SafeFile::read) changes
+// nothing; the result says why.
 FileResult read();
 // Writes the three slots whole. A file that held other than the thirty fields the game
 // writes (slots added by hand, say) is first kept as it was beside it, and `keptAs` names that
