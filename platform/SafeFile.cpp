@@ -278,11 +278,14 @@ FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap) 
     if (::rename(temporaryName.constData(), name.constData()) != 0)
         return abandon(errno);
 
-    // From here on the new file is in place: a failure only means it may not last.
+    // From here on the new file is in place: a failure only means it may not last. A folder
+    // that cannot be opened (one the game may write to but not list) cannot be synced either.
     if (const int error = injected(Step::SyncFolder, path))
         return failed(FileState::Unsynced, error);
     Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0 && ::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
+    if (dir.get() < 0)
+        return failed(FileState::Unsynced, errno);
+    if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
         return failed(FileState::Unsynced, errno);
     return {};
 }

@@ -57,7 +57,8 @@ int openMedia(const QByteArray& path);
 // write checked, synced, renamed over the old file, and the folder synced. A file that
 // already holds exactly these bytes is left alone. Refuses a name that is not a plain file, a
 // file the player has made read-only, and bytes over `cap` (they could not be read back).
-// Unsynced when only the folder's sync failed: the rename is done, the new file is in place.
+// Unsynced when only the folder's sync failed, or the folder could not be opened to sync it:
+// the rename is done, the new file is in place.
 // A write over the system's file-size limit fails like one on a full disk (see
 // ignoreFileSizeSignal).
 FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap);

@@ -2,7 +2,6 @@
 
 #include "platform/PathText.h"
 
-#include <QList>
 #include <dirent.h>
 #include <memory>
 #include <optional>
@@ -14,8 +13,13 @@ bool exists(const QByteArray& path) {
     return ::stat(path.constData(), &info) == 0;
 }
 
-// The entry of `folder` spelled like `name` but for case (the first in byte order when there
-// are several); nothing when there is none.
+bool isFolder(const QByteArray& path) {
+    struct stat info {};
+    return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The file of `folder` spelled like `name` but for case (the first in byte order when there
+// are several); nothing when there is none. A folder is never taken for a file.
 std::optional<QByteArray> entryLike(const QByteArray& folder, const QByteArray& name) {
     const std::unique_ptr<DIR, int (*)(DIR*)> dir(
         ::opendir(folder.isEmpty() ? "." : folder.constData()), ::closedir);
@@ -26,7 +30,8 @@ std::optional<QByteArray> entryLike(const QByteArray& folder, const QByteArray& 
     while (const dirent* entry = ::readdir(dir.get())) {
         const QByteArray spelled(entry->d_name);
         if (spelled == "." || spelled == ".." ||
-            pathText(spelled).compare(wanted, Qt::CaseInsensitive) != 0)
+            pathText(spelled).compare(wanted, Qt::CaseInsensitive) != 0 ||
+            isFolder(folder + spelled))
             continue;
         if (!found || spelled < *found)
             found = spelled;
@@ -41,19 +46,13 @@ QString GetShortPathName(const QString& path) {
         return {};
     if (exists(asked))
         return path;
-    QByteArray resolved = asked.startsWith('/') ? QByteArray("/") : QByteArray();
-    for (const QByteArray& part : asked.split('/')) {
-        if (part.isEmpty())
-            continue;
-        const QByteArray exact = joinPath(resolved, part);
-        if (part == "." || part == ".." || exists(exact)) {
-            resolved = exact;
-            continue;
-        }
-        const std::optional<QByteArray> entry = entryLike(resolved, part);
-        if (!entry)
-            return {};
-        resolved = joinPath(resolved, *entry);
-    }
-    return exists(resolved) ? pathText(resolved) : QString();
+    // Only the name is looked for: the folder is the one asked for, byte for byte, never
+    // another whose name differs in case (the game's own may have been deleted beside it).
+    const qsizetype slash = asked.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray() : asked.left(slash + 1);
+    const std::optional<QByteArray> entry = entryLike(folder, asked.mid(slash + 1));
+    if (!entry)
+        return {};
+    const QByteArray found = folder + *entry;
+    return exists(found) ? pathText(found) : QString();
 }

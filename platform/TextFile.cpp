@@ -1,5 +1,7 @@
 #include "platform/TextFile.h"
 
+#include "platform/KeptCopy.h"
+
 #include <algorithm>
 #include <array>
 
@@ -146,9 +148,14 @@ void FieldReader::skipBlanks() {
 void FieldReader::skipLineEnd() {
     if (atEnd())
         return;
-    if (bytes_[pos_] == '\r')
-        ++pos_;
-    if (!atEnd() && bytes_[pos_] == '\n')
+    // CRs before an LF end one line: a tool that converted the line ends twice leaves CR CR
+    // LF, which the game never writes. A CR on its own ends a line too.
+    qsizetype end = pos_;
+    while (end < bytes_.size() && bytes_[end] == '\r')
+        ++end;
+    if (end < bytes_.size() && bytes_[end] == '\n')
+        pos_ = end + 1;
+    else if (bytes_[pos_] == '\r' || bytes_[pos_] == '\n')
         ++pos_;
 }
 
@@ -185,6 +192,14 @@ QString FieldReader::next() {
     return textFromBytes(value);
 }
 
+qsizetype FieldReader::count(QByteArray bytes) {
+    FieldReader reader(std::move(bytes));
+    qsizetype fields = 0;
+    for (; !reader.atEnd(); ++fields)
+        reader.next();
+    return fields;
+}
+
 FileResult LineWriter::writeTo(const QByteArray& path) const {
     QByteArray bytes;
     for (const QString& text : lines_) {
@@ -192,6 +207,21 @@ FileResult LineWriter::writeTo(const QByteArray& path) const {
         bytes.append("\r\n");
     }
     return SafeFile::replace(path, bytes, SafeFile::TextCap);
+}
+
+FileResult LineWriter::writeKeeping(const QByteArray& path, QByteArray* keptAs) const {
+    if (keptAs)
+        keptAs->clear();
+    const FileRead old = SafeFile::read(path, SafeFile::TextCap);
+    const qsizetype fields = old.result ? FieldReader::count(old.bytes) : 0;
+    if (fields != 0 && fields != lines_.size()) {
+        const KeptCopy kept = keepCopy(path, old.bytes);
+        if (!kept.result.replaced())
+            return kept.result;
+        if (keptAs)
+            *keptAs = kept.path;
+    }
+    return writeTo(path);
 }
 
 QString LineWriter::field(const QString& value) {

@@ -11,7 +11,8 @@
 // A field ends at a comma or a line end and loses the blanks around it; an empty line is one
 // empty field. A field that starts with a double quote runs to the closing quote (a doubled
 // quote inside stands for one), so a value holding a comma or a quote comes back whole.
-// Both CR LF and LF end a line. Nothing in the bytes can make it fail.
+// CR LF, LF and a CR alone end a line, and so do CRs before an LF (CR CR LF, line ends
+// converted twice). Nothing in the bytes can make it fail.
 class FieldReader {
   public:
     explicit FieldReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
@@ -21,6 +22,8 @@ class FieldReader {
     bool atEnd() const { return pos_ >= bytes_.size(); }
     // The next field (see textFromBytes); the empty text at the end of the file.
     QString next();
+    // How many fields the bytes hold.
+    static qsizetype count(QByteArray bytes);
 
   private:
     bool atLineEnd() const;
@@ -37,6 +40,11 @@ class LineWriter {
     void line(const QString& text) { lines_.append(text); }
     // Writes the lines, each ended by CR LF. On failure the old file is left as it was.
     FileResult writeTo(const QByteArray& path) const;
+    // The same over a file the player may have changed by hand. Each line is one field (see
+    // field()): an old file that holds fields, but not as many, is first kept byte for byte
+    // in a copy beside it (keepCopy), which `keptAs` then names. When no copy can be made
+    // nothing is written and the result says why.
+    FileResult writeKeeping(const QByteArray& path, QByteArray* keptAs = nullptr) const;
 
     // A text as one field: quoted when it would not read back whole on its own.
     static QString field(const QString& value);

@@ -89,12 +89,22 @@ std::optional<int> enter(HighScoreTable& table, const QString& name, int32_t sco
     return int(below - table.begin());
 }
 
-FileResult write(const HighScoreTable& table, const QByteArray& path) {
+namespace {
+LineWriter linesOf(const HighScoreTable& table) {
     LineWriter writer;
     for (const HighScoreEntry& row : table)
         for (const QString* value : {&row.Name, &row.Score, &row.Level})
             writer.line(LineWriter::field(*value));
-    return writer.writeTo(path);
+    return writer;
+}
+} // namespace
+
+FileResult write(const HighScoreTable& table, const QByteArray& path) {
+    return linesOf(table).writeTo(path);
+}
+
+FileResult writeKeeping(const HighScoreTable& table, const QByteArray& path, QByteArray* keptAs) {
+    return linesOf(table).writeKeeping(path, keptAs);
 }
 
 } // namespace HighScoreFile

@@ -48,16 +48,16 @@ FileResult SaveFile::read() {
     return {};
 }
 
-FileResult SaveFile::write() {
+FileResult SaveFile::write(QByteArray* keptAs) {
     LineWriter file;
     const auto record = fields();
     for (int slot = 0; slot < SlotCount; ++slot)
         for (Slots* field : record)
             file.line(LineWriter::field((*field)[static_cast<size_t>(slot)]));
-    return file.writeTo(path());
+    return file.writeKeeping(path(), keptAs);
 }
 
-FileResult SaveFile::saveSlot(int slot) {
+FileResult SaveFile::saveSlot(int slot, QByteArray* keptAs) {
     const FileResult current = read();
     if (!current && current.state != FileState::Missing)
         return current;
@@ -67,7 +67,7 @@ FileResult SaveFile::saveSlot(int slot) {
     for (size_t f = 0; f < record.size(); ++f)
         before[f] = (*record[f])[i];
     storeProgress(slot);
-    const FileResult written = write();
+    const FileResult written = write(keptAs);
     if (!written.replaced())
         for (size_t f = 0; f < record.size(); ++f)
             (*record[f])[i] = before[f];

@@ -12,16 +12,19 @@ constexpr int FieldsPerSlot = 10;
 
 QByteArray path();
 // Reads the file field by field into the slot arrays; fields the file lacks keep their
-// values, fields beyond the thirtieth are ignored, and a missing file reads as nothing. A file
-// that cannot be read (see SafeFile::read) changes nothing; the result says why.
+// values, fields beyond the thirtieth are ignored (a save keeps them in a copy), and a
+// missing file reads as nothing. A file that cannot be read (see SafeFile::read) changes
+// nothing; the result says why.
 FileResult read();
-// Writes the three slots whole. On failure the file is left as it was.
-FileResult write();
+// Writes the three slots whole. A file that held other than the thirty fields the game
+// writes (slots added by hand, say) is first kept as it was beside it, and `keptAs` names that
+// copy (LineWriter::writeKeeping). On failure the file is left as it was.
+FileResult write(QByteArray* keptAs = nullptr);
 // Saves the current game in a slot: the file is read afresh, so the other slots give back
-// what it holds, and written whole. A file that cannot be read is never written over. On
-// failure the slot keeps its old values in memory too; once the new file is in place (also
+// what it holds, and written whole (write). A file that cannot be read is never written over.
+// On failure the slot keeps its old values in memory too; once the new file is in place (also
 // when the disk could not make it last) the slot holds the new ones.
-FileResult saveSlot(int slot);
+FileResult saveSlot(int slot, QByteArray* keptAs = nullptr);
 // A slot is empty when all ten of its values are empty.
 bool slotEmpty(int slot);
 // Copies the current game's progress into a slot.

@@ -3,6 +3,7 @@
 #include "game/frmScorchvale.h"
 #include "platform/GameFont.h"
 #include "platform/MessageBox.h"
+#include "platform/PathText.h"
 #include "platform/TextFile.h"
 #include "screens/frmMainForm.h"
 #include "sprites/frmPics.h"
@@ -87,19 +88,22 @@ void frmHighScores::Form_Load() {
     // never over a file that could not be read, which would lose the table.
     const bool usable = read || read.state == FileState::Missing;
     FileResult written;
+    // Rows the table has no room for (a file with rows added by hand) are kept in a copy.
+    QByteArray keptAs;
     if (entered && usable)
-        written = HighScoreFile::write(Rows, file);
+        written = HighScoreFile::writeKeeping(Rows, file, &keptAs);
     for (size_t row = 0; row < Rows.size(); ++row) {
         shownRows_[row] = shownRow(Rows[row]);
         scoreValues_[row] = HighScoreFile::scoreValue(Rows[row]);
     }
-    tellTrouble(read, written, entered);
+    tellTrouble(read, written, entered, keptAs);
     firstPrint(entered && usable && written.replaced());
 
     frmMainForm::instance().unload();
 }
 
-void frmHighScores::tellTrouble(const FileResult& read, const FileResult& written, bool entered) {
+void frmHighScores::tellTrouble(const FileResult& read, const FileResult& written, bool entered,
+                                const QByteArray& keptAs) {
     const QByteArray file = HighScoreFile::path();
     QString text;
     if (!read && read.state != FileState::Missing) {
@@ -116,9 +120,11 @@ void frmHighScores::tellTrouble(const FileResult& read, const FileResult& writte
         text = QStringLiteral("The high scores could not be saved: %1. The file is left as it "
                               "was.")
                    .arg(SafeFile::describe(file, written));
-    } else {
-        return;
     }
+    if (!keptAs.isEmpty())
+        text = QStringLiteral("The high-score file held other than the ten rows the game writes: "
+                              "it is kept as it was in %1.%2")
+                   .arg(shownPath(keptAs), text.isEmpty() ? QString() : ' ' + text);
     pendingMessage_ = text;
 }
 

@@ -68,8 +68,10 @@ class frmHighScores : public Form {
     void paint(QPainter& painter) override;
 
   private:
-    // Tells the player, at the first tick, why the table is not saved, when it is not.
-    void tellTrouble(const FileResult& read, const FileResult& written, bool entered);
+    // Tells the player, at the first tick, why the table is not saved, when it is not, and
+    // where the old file is kept when it held other than the game's ten rows.
+    void tellTrouble(const FileResult& read, const FileResult& written, bool entered,
+                     const QByteArray& keptAs);
     void firstPrint(bool fromFile);
     void printRow(int row, const HighScoreEntry& entry, QColor colour);
 

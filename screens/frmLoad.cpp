@@ -4,6 +4,7 @@
 #include "forms/WindowPicture.h"
 #include "game/frmScorchvale.h"
 #include "platform/MessageBox.h"
+#include "platform/PathText.h"
 #include "screens/SaveFile.h"
 #include "screens/frmMainForm.h"
 #include "state/modSCV.h"
@@ -111,15 +112,23 @@ void frmLoad::lblFileName_Click(int Index) {
     if (ask(QStringLiteral("This file will be overwritten! Are you sure you want to save?"),
             QStringLiteral("Are you sure you want to save?"))) {
         // Told every time: the player asked for this save and it did not happen, or may not
-        // last.
-        const FileResult saved = SaveFile::saveSlot(Index);
+        // last, or the old file is kept beside the new one.
+        QByteArray keptAs;
+        const FileResult saved = SaveFile::saveSlot(Index, &keptAs);
+        QString text;
         if (saved.state == FileState::Unsynced)
-            tell(QStringLiteral("The game was saved: %1.")
-                     .arg(SafeFile::describe(SaveFile::path(), saved)));
+            text = QStringLiteral("The game was saved: %1.")
+                       .arg(SafeFile::describe(SaveFile::path(), saved));
         else if (!saved)
-            tell(QStringLiteral("The game could not be saved: %1. The saved games are left as "
-                                "they were.")
-                     .arg(SafeFile::describe(SaveFile::path(), saved)));
+            text = QStringLiteral("The game could not be saved: %1. The saved games are left as "
+                                  "they were.")
+                       .arg(SafeFile::describe(SaveFile::path(), saved));
+        if (!keptAs.isEmpty())
+            text = QStringLiteral("The saved games file held other than the three slots the game "
+                                  "writes: it is kept as it was in %1.%2")
+                       .arg(shownPath(keptAs), text.isEmpty() ? QString() : ' ' + text);
+        if (!text.isEmpty())
+            tell(text);
     }
     SaveFile::read();
     setCaptions(QStringLiteral("Name: "));

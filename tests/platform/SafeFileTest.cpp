@@ -1,7 +1,9 @@
 #include "platform/SafeFile.h"
 #include "tests/support/HostileFiles.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -124,6 +126,41 @@ TEST_F(SafeFileTest, AFailedFolderSyncStillReplacesTheFile) {
                   "(input/output error)");
     EXPECT_EQ(bytesOf(path()), "new\r\n");
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"scvhs.txt"});
+}
+
+// A folder the game may write to but not open (mode 0300, or no descriptor left) cannot be
+// synced: the new file is in place, but the write is told as one that may not last.
+TEST_F(SafeFileTest, AFolderThatCannotBeOpenedIsNotSynced) {
+    const QByteArray folder = QFile::encodeName(dir.path());
+    struct Case {
+        const char* name;
+        std::function<void()> make, undo;
+        int error;
+    };
+    std::optional<NoDescriptorForTheFolder> noDescriptor;
+    const Case cases[] = {
+        {"no descriptor left", [&] { noDescriptor.emplace(); }, [&] { noDescriptor.reset(); },
+         EMFILE},
+        {"a folder it may write to but not list",
+         [&] { ASSERT_EQ(::chmod(folder.constData(), 0300), 0); },
+         [&] { ASSERT_EQ(::chmod(folder.constData(), 0700), 0); }, EACCES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.error == EACCES && ::geteuid() == 0)
+            continue; // root opens any folder
+        put("scvhs.txt", "old\r\n");
+        c.make();
+        const FileResult written = SafeFile::replace(path(), "new\r\n", SafeFile::TextCap);
+        c.undo();
+        EXPECT_EQ(written.state, FileState::Unsynced);
+        EXPECT_EQ(written.error, c.error);
+        EXPECT_TRUE(written.replaced());
+        EXPECT_TRUE(SafeFile::describe(path(), written)
+                        .contains("was written, but the disk reported an error making it last"));
+        EXPECT_EQ(bytesOf(path()), "new\r\n");
+        EXPECT_EQ(folderEntries(dir.path()), QStringList{"scvhs.txt"});
+    }
 }
 
 // Over the system's limit on a file's size (ulimit -f) a write fails as on a full disk, and

@@ -37,9 +37,15 @@ TEST(FieldReader, SplitsAtCommasAndLineEnds) {
         {"junk after quote dropped", "\"a\"b,c\r\n", {"a", "c"}},
         {"unterminated quote ends at line end", "\"abc\r\nd\r\n", {"abc", "d"}},
         {"empty file", "", {}},
+        {"doubled line ends", "a\r\r\nb\r\r\n", {"a", "b"}},
+        {"CRs before a line feed", "a\r\r\r\n\r\r\nb", {"a", "", "b"}},
+        {"a CR alone ends a line", "a\rb\r\rc", {"a", "b", "", "c"}},
+        {"a quote cut by doubled line ends", "\"a\r\r\nb", {"a", "b"}},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(allFields(c.bytes), c.fields) << c.name;
+        EXPECT_EQ(FieldReader::count(c.bytes), qsizetype(c.fields.size())) << c.name;
+    }
 }
 
 TEST(FieldReader, MissingFileIsNoReader) {

@@ -281,8 +281,10 @@ TEST_F(HighScoresTableTest, EveryTickClosesTheTitleMenuAndTheGame) {
     EXPECT_FALSE(modSCV.MainMenuOpen || modSCV.GameOpen);
 }
 
-// Without a file, or with a damaged one, the table still opens and leaves a whole file.
+// Without a file, or with a damaged one, the table still opens and leaves a whole file; the
+// damaged one is kept as it was beside it.
 TEST_F(HighScoresTableTest, MissingOrDamagedFileStillOpens) {
+    const QString copy = appFolder() + "/scvhs-kept-1.txt";
     for (const std::optional<QByteArray>& bytes :
          {std::optional<QByteArray>(), std::optional<QByteArray>("Ann\r\n1e99\r\n,,,\r\n\x01")}) {
         QFile::remove(scoresFile());
@@ -290,7 +292,13 @@ TEST_F(HighScoresTableTest, MissingOrDamagedFileStillOpens) {
             writeScores(*bytes);
         finishGame("Bob", 700, 2);
         table().show();
+        if (bytes)
+            answers.expect("The high-score file held other than the ten rows the game writes: it "
+                           "is kept as it was in " +
+                               copy + ".",
+                           MsgBox::Answer::Ok);
         table().Timer1.fire();
+        EXPECT_EQ(bytesOf(copy), bytes.value_or(QByteArray()));
         EXPECT_EQ(table().Rows[0].Name, "Bob");
         EXPECT_EQ(readScores().count("\r\n"), 30);
         EXPECT_EQ(table().lblScore[0].ForeColor, QColor(192, 192, 255));

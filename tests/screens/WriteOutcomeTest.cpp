@@ -29,19 +29,13 @@ QByteArray threeSlots() {
             QByteArray(name) + "\r\n2\r\n5\r\n1\r\n0\r\n10\r\nRegular\r\nRegular\r\n90\r\n4\r\n";
     return three;
 }
-
-void putFile(const QByteArray& path, const QByteArray& bytes) {
-    QFile file(QFile::decodeName(path));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 } // namespace
 
 // A save whose folder sync fails is in the file: the slot shows and keeps the new game, and
 // the player learns the disk may not have made it last.
 TEST_F(OutcomeGameTest, ASaveThatMayNotLastIsKeptAndTold) {
     const QByteArray file = SaveFile::path();
-    putFile(file, threeSlots());
+    writeBytes(file, threeSlots());
     modSCV.PlayerName = "Ann";
     modSCV.Level = 7;
     game().mnuSave_Click();
@@ -61,7 +55,7 @@ TEST_F(OutcomeGameTest, ASaveThatMayNotLastIsKeptAndTold) {
 // The reset likewise: the default table is in the file, and the message says it may not last.
 TEST_F(OutcomeGameTest, AResetThatMayNotLastSaysSo) {
     const QByteArray file = HighScoreFile::path();
-    putFile(file, "Ann\r\n99999\r\n9\r\n");
+    writeBytes(file, "Ann\r\n99999\r\n9\r\n");
     InjectedFault fault(SafeFile::Step::SyncFolder, EIO);
     answers.expect(ResetQuestion, MsgBox::Answer::Yes);
     answers.expect("High scores have been reset: " + describe(file, FileState::Unsynced, EIO) + ".",
@@ -70,11 +64,27 @@ TEST_F(OutcomeGameTest, AResetThatMayNotLastSaysSo) {
     EXPECT_EQ(HighScoreFile::read(file)[0].Name, "Tavish");
 }
 
+// A reset in a folder that cannot be opened to sync it is told as one that may not last, never
+// as plainly done; the default table is in the file.
+TEST_F(OutcomeGameTest, AResetInAFolderThatCannotBeOpenedSaysSo) {
+    const QByteArray file = HighScoreFile::path();
+    writeBytes(file, "Ann\r\n99999\r\n9\r\n");
+    answers.expect(ResetQuestion, MsgBox::Answer::Yes);
+    answers.expect("High scores have been reset: " + describe(file, FileState::Unsynced, EMFILE) +
+                       ".",
+                   MsgBox::Answer::Ok);
+    {
+        NoDescriptorForTheFolder noDescriptor;
+        frmOptions::instance().cmdReset_Click();
+    }
+    EXPECT_EQ(HighScoreFile::read(file)[0].Name, "Tavish");
+}
+
 // A save over the file-size limit fails like one on a full disk: the old slots stay byte for
 // byte, the player is told why, and the game goes on.
 TEST_F(OutcomeGameTest, ASaveOverTheFileSizeLimitIsTold) {
     const QByteArray file = SaveFile::path();
-    putFile(file, threeSlots());
+    writeBytes(file, threeSlots());
     modSCV.PlayerName = "Ann";
     game().mnuSave_Click();
     answers.expect(SaveQuestion, MsgBox::Answer::Yes);

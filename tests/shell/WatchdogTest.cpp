@@ -64,7 +64,9 @@ TEST_F(ShellTest, WatchdogClosesEverythingOnceAllWindowsAreClosed) {
                                         &s.SndExtraLife,  &s.SndHighScores, &s.SndTitleLoop};
     QStringList expected;
     for (Sound* sound : closed)
-        expected.append("Close " + GetShortPathName(sound->FileName()));
+        for (const MediaEntry& entry : MediaTable())
+            if (&entry.sound(s) == sound)
+                expected.append("Close " + GetShortPathName(entry.path(s)));
     Mci::instance().startLog();
 
     start.Timer1_Timer();

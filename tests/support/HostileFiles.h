@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -57,6 +59,13 @@ inline std::vector<Hostile> hostileKinds() {
 inline QByteArray bytesOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Puts a file of these bytes at `path` (the bytes the system names it by).
+inline void writeBytes(const QByteArray& path, const QByteArray& bytes) {
+    QFile file(QFile::decodeName(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 
 // The name's own type, links not followed: what a test checks was left alone.
@@ -145,4 +154,41 @@ class FileSizeLimit {
 
   private:
     struct rlimit before_ {};
+};
+
+// Makes the folder's open before its sync fail for real, whoever runs the test (root opens a
+// folder it may not list): from the moment a write has renamed its new file into place no new
+// descriptor can be had, until this lives no more.
+class NoDescriptorForTheFolder {
+  public:
+    NoDescriptorForTheFolder()
+        : fault_([this](SafeFile::Step step, const QByteArray&) {
+              if (step == SafeFile::Step::SyncFolder)
+                  useUp();
+              return 0;
+          }) {}
+    ~NoDescriptorForTheFolder() { giveBack(); }
+    NoDescriptorForTheFolder(const NoDescriptorForTheFolder&) = delete;
+    NoDescriptorForTheFolder& operator=(const NoDescriptorForTheFolder&) = delete;
+    // Lets descriptors open again.
+    void giveBack() {
+        if (lowered_)
+            ::setrlimit(RLIMIT_NOFILE, &before_);
+        lowered_ = false;
+    }
+
+  private:
+    // The lowest free descriptor becomes the limit: every one below it is in use.
+    void useUp() {
+        const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (lowest < 0 || ::getrlimit(RLIMIT_NOFILE, &before_) != 0)
+            return;
+        ::close(lowest);
+        struct rlimit limited = before_;
+        limited.rlim_cur = rlim_t(lowest);
+        lowered_ = ::setrlimit(RLIMIT_NOFILE, &limited) == 0;
+    }
+    InjectedFault fault_;
+    struct rlimit before_ {};
+    bool lowered_ = false;
 };
