@@ -107,7 +107,7 @@ void tickFrom(benchmark::State& state, frmScorchvale& game, int tickCycle) {
 }
 
 // The rules of the tick in which all fourteen tanks fire, each shot with its sound.
-void BM_TickFiringFullWave(benchmark::State& state) {
+void BM_TickRulesFiringFullWave(benchmark::State& state) {
     auto& game = newGame();
     fullField(0, false);
     repeatFrom(state, game, 19, [&] {
@@ -115,7 +115,7 @@ void BM_TickFiringFullWave(benchmark::State& state) {
         game.tickRules();
     });
 }
-BENCHMARK(BM_TickFiringFullWave);
+BENCHMARK(BM_TickRulesFiringFullWave);
 
 // The whole tick, drawing included, up to the frame handed to the window at design size (the
 // window's paint is in the full-HD figures). Arg 0: an ordinary tick, every shot flying; arg 1:

@@ -8,6 +8,7 @@
 #include "platform/MixerOutput.h"
 #include "platform/PathText.h"
 
+#include <QCoreApplication>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -99,6 +100,12 @@ void Mci::shutdown() {
         openingThread_.join();
     output_.reset();
     audioTried_ = false;
+    audioDeferred_ = false;
+}
+
+void Mci::deferAudio() {
+    if (!audioTried_ && !opening_.valid())
+        audioDeferred_ = true;
 }
 
 namespace {
@@ -115,14 +122,19 @@ std::unique_ptr<MixerOutput> openOutput() {
 } // namespace
 
 void Mci::openAudioInBackground() {
+    audioDeferred_ = false;
     if (audioTried_ || opening_.valid() || backend_ == MciBackend::Silent)
         return;
     std::promise<std::unique_ptr<MixerOutput>> opened;
     opening_ = opened.get_future();
-    openingThread_ = std::thread([opened = std::move(opened)]() mutable {
+    openingThread_ = std::thread([this, opened = std::move(opened)]() mutable {
         std::unique_ptr<MixerOutput> output = openOutput();
         const bool none = !output;
         opened.set_value(std::move(output));
+        // The devices waiting for it sound at once, not at the next command.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [this] { takeOpenedAudio(); }, Qt::QueuedConnection);
         // Letting the library go takes a while; the program has its answer already.
         if (none)
             MixerOutput::giveUp();
@@ -133,14 +145,32 @@ void Mci::openAudioInBackground() {
 void Mci::startAudio() {
     if (audioTried_)
         return;
-    audioTried_ = true;
+    audioDeferred_ = false;
     if (opening_.valid()) {
-        output_ = opening_.get();
+        useOutput(opening_.get());
     } else if (backend_ != MciBackend::Silent) {
-        output_ = openOutput();
-        if (!output_)
+        std::unique_ptr<MixerOutput> output = openOutput();
+        if (!output)
             MixerOutput::giveUp();
+        useOutput(std::move(output));
+    } else {
+        audioTried_ = true;
     }
+}
+
+void Mci::takeOpenedAudio() {
+    if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        useOutput(opening_.get());
+}
+
+void Mci::useOutput(std::unique_ptr<MixerOutput> output) {
+    audioTried_ = true;
+    output_ = std::move(output);
+    if (!output_)
+        return;
+    const int64_t at = now();
+    for (Entry& entry : devices_)
+        entry.device->sound(*output_, at);
 }
 
 int Mci::find(const QString& name) const {
@@ -175,6 +205,7 @@ void Mci::prepare(MciPrepared& command) const {
 }
 
 MciResult Mci::send(MciPrepared& command, QString* reply) {
+    takeOpenedAudio();
     if (logging_) {
         log_.push_back(command.text());
         if (log_.size() > LogLimit)
@@ -237,7 +268,8 @@ MciResult Mci::open(const QString& file) {
     std::unique_ptr<MediaFile> media = MediaFile::open(pathBytes(file));
     if (!media)
         return MciResult::CannotOpen;
-    startAudio();
+    if (!awaitingAudio())
+        startAudio();
     devices_.push_back({file, std::make_unique<MciDevice>(output_.get(), std::move(media))});
     devicesChanged();
     return MciResult::Ok;

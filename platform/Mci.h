@@ -58,11 +58,15 @@ class Mci {
 
     // Chooses where devices sound from the next open on; closes every open device first.
     void setBackend(MciBackend backend);
+    // The sound device is to be opened by openAudioInBackground() later: until it is open,
+    // devices open at once and keep their clocks silently, and no command waits for it.
+    void deferAudio();
     // Starts opening the sound device on a thread of its own, so that the program goes on
-    // starting meanwhile; the first command that needs the device waits for it.
+    // meanwhile and no command waits for it. Once it is open, the devices sound: one set
+    // playing before sounds from where it was set playing, its clock counting from then.
     void openAudioInBackground();
     // Whether the open devices sound through the mixer (else they are silent). Opens the
-    // audio device when nothing has tried yet.
+    // audio device when nothing has tried yet, and waits for one being opened.
     bool audible();
 
     // The clock that positions run on, in milliseconds; tests drive it by hand. An empty
@@ -80,7 +84,14 @@ class Mci {
         std::unique_ptr<MciDevice> device;
     };
     int64_t now() const;
+    // Opens the sound device, or waits for the one being opened, unless that is done.
     void startAudio();
+    // Takes the sound device the thread has opened, if it is done; never waits.
+    void takeOpenedAudio();
+    // The sound device is open (or there is none): the open devices sound through it.
+    void useOutput(std::unique_ptr<MixerOutput> output);
+    // Whether devices open silently for now, for a sound device still to come.
+    bool awaitingAudio() const { return audioDeferred_ || opening_.valid(); }
     int find(const QString& name) const;
     QStringList names() const;
     void devicesChanged() { ++devicesVersion_; }
@@ -100,6 +111,7 @@ class Mci {
     uint64_t devicesVersion_ = 1; // changes whenever a device opens or closes
     MciBackend backend_ = MciBackend::Automatic;
     bool audioTried_ = false;
+    bool audioDeferred_ = false;
     std::future<std::unique_ptr<MixerOutput>> opening_; // the device, while it opens
     std::thread openingThread_;
     std::unique_ptr<MixerOutput> output_;

@@ -6,13 +6,35 @@
 
 MciDevice::MciDevice(MixerOutput* output, std::unique_ptr<MediaFile> file)
     : file_(std::move(file)), length_(file_->lengthMs()) {
-    if (!output)
-        return;
+    if (output)
+        makeVoice(*output);
+}
+
+void MciDevice::makeVoice(MixerOutput& output) {
     // Effects are WAVs; tracks, streamed as they play, are everything else.
     if (file_->isWav())
-        voice_ = std::make_unique<MixerVoice>(*output, *file_);
+        voice_ = std::make_unique<MixerVoice>(output, *file_);
     else
-        voice_ = std::make_unique<MusicVoice>(*output, *file_);
+        voice_ = std::make_unique<MusicVoice>(output, *file_);
+}
+
+void MciDevice::sound(MixerOutput& output, int64_t now) {
+    if (voice_)
+        return;
+    // What has played out on the silent clock stays played.
+    settle(now);
+    makeVoice(output);
+    if (volume_)
+        voice_->setVolume(*volume_);
+    const PlayClock::State state = clock_.state();
+    if (state == PlayClock::State::Stopped)
+        return;
+    clock_.countFrom(now);
+    voice_->prepare();
+    if (!voice_->play(clock_.position(now), clock_.end()))
+        clock_.finish();
+    else if (state == PlayClock::State::Paused)
+        voice_->pause();
 }
 
 MciDevice::~MciDevice() = default;
@@ -92,6 +114,7 @@ void MciDevice::finish() {
 }
 
 void MciDevice::setVolume(int volume) {
+    volume_ = (volume * 128 + 500) / 1000;
     if (voice_)
-        voice_->setVolume((volume * 128 + 500) / 1000);
+        voice_->setVolume(*volume_);
 }

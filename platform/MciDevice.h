@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class MediaFile;
 class MixerOutput;
@@ -19,6 +20,10 @@ class MciDevice {
   public:
     // `output` is null for a silent device.
     MciDevice(MixerOutput* output, std::unique_ptr<MediaFile> file);
+    // Gives a silent device its sound, the sound device having opened after it: what plays
+    // sounds from where it was last set playing, its clock counting from `now`; what is paused
+    // stays paused there. The volume set meanwhile holds.
+    void sound(MixerOutput& output, int64_t now);
     ~MciDevice();
     MciDevice(const MciDevice&) = delete;
     MciDevice& operator=(const MciDevice&) = delete;
@@ -44,10 +49,12 @@ class MciDevice {
     void setVolume(int volume);
 
   private:
+    void makeVoice(MixerOutput& output);
     // Brings the clock in line with the mixer, which knows best when the sound has ended.
     void settle(int64_t now);
     std::unique_ptr<MediaFile> file_;
     double length_;
     PlayClock clock_;
     std::unique_ptr<Voice> voice_;
+    std::optional<int> volume_; // 0 to 128, once set
 };

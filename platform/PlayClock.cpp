@@ -38,6 +38,11 @@ void PlayClock::finish() {
     state_ = State::Stopped;
 }
 
+void PlayClock::countFrom(int64_t now) {
+    if (state_ == State::Running)
+        startedAt_ = now;
+}
+
 double PlayClock::position(int64_t now) const {
     if (state_ != State::Running)
         return position_;

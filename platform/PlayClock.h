@@ -18,9 +18,14 @@ class PlayClock {
     void seek(double position);
     // Stops at the end of the stretch (the play has run out).
     void finish();
+    // A running stretch goes on from where it was last set running, counting from `now`: the
+    // time since then did not count.
+    void countFrom(int64_t now);
 
     State state() const { return state_; }
     double position(int64_t now) const;
+    // Where the stretch being played ends.
+    double end() const { return to_; }
     // Whether a running stretch has played to its end by `now`.
     bool ranOut(int64_t now) const;
 

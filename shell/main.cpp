@@ -6,6 +6,7 @@
 #include "platform/KeyState.h"
 #include "platform/Mci.h"
 #include "platform/SafeFile.h"
+#include "platform/WhenOnScreen.h"
 #include "shell/FolderNotFound.h"
 #include "shell/MediaTable.h"
 #include "shell/ff.h"
@@ -19,9 +20,6 @@ int main(int argc, char* argv[]) {
     SafeFile::ignoreFileSizeSignal();
     // The game's files live in the program's folder and nowhere else.
     const bool folderFound = AppFolder::locate();
-    // The sound library loads and the sound device opens while the windows start.
-    if (folderFound)
-        Mci::instance().openAudioInBackground();
     QApplication app(argc, argv);
     registerEmbeddedAssets();
     installGameStyle();
@@ -33,6 +31,13 @@ int main(int argc, char* argv[]) {
     // The start-up window's watchdog ends the program once no window is open, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyState::instance().installOnApplication();
+    // The sound library, and the forty libraries it brings, load on a thread of their own once
+    // the title menu is on the screen: loaded sooner, they would hold up the loading of the
+    // window's own. Until then the title music keeps its time silently; it then plays from its
+    // start.
+    Mci::instance().deferAudio();
+    WhenOnScreen openSound(std::chrono::seconds(1),
+                           [] { Mci::instance().openAudioInBackground(); });
     FormRegistry::get<ff>().load(); // shows the title menu
     // The font and the icon come once the title menu is on its way, which needs neither: it
     // prints nothing before its first tick, and every window gets the icon when it is set.

@@ -2,6 +2,7 @@
 #include "platform/MciPrepared.h"
 #include "platform/MediaFile.h"
 #include "platform/MediaLength.h"
+#include "platform/SoundLibrary.h"
 #include "tests/media/AudioFixture.h"
 
 #include <QElapsedTimer>
@@ -368,20 +369,71 @@ TEST_F(MediaTest, TracksShareTheMusicStreamBesideTheEffects) {
     EXPECT_LT(waited.elapsed(), std::llround(tinyMp3Ms(40)));
 }
 
-// The sound device may start opening before anything is sent; the first open waits for it.
-// The silent backend never opens one.
+// The sound device may start opening before anything is sent, or be put off until later:
+// meanwhile devices open at once and keep their clocks. The silent backend never opens one.
 TEST_F(MediaTest, SoundDeviceOpensInTheBackground) {
     Mci& mci = Mci::instance();
     const QString wav = write("beep.wav", tinyWav(100));
     mci.openAudioInBackground();
     EXPECT_FALSE(mci.audible());
     mci.setBackend(MciBackend::Automatic);
-    mci.openAudioInBackground();
-    mci.openAudioInBackground();
+    mci.deferAudio();
     ASSERT_EQ(mci.send("Open " + wav + " wait"), MciResult::Ok);
-    EXPECT_TRUE(mci.audible()) << "SDL_AUDIODRIVER=dummy should open";
     mci.send("Play " + wav);
+    mci.openAudioInBackground();
+    mci.openAudioInBackground();
+    EXPECT_TRUE(mci.audible()) << "SDL_AUDIODRIVER=dummy should open";
     EXPECT_EQ(reply("Status " + wav + " mode"), "playing");
+}
+
+// Devices opened before the sound device sound once it is open, whatever was sent to them
+// meanwhile: what plays sounds from where it was set playing, its clock counting from then;
+// what is paused stays paused where it was; what has played out on the silent clock stays
+// played; the volume set meanwhile holds.
+TEST_F(MediaTest, DevicesOpenedBeforeTheSoundDeviceSoundOnceItIsOpen) {
+    Mci& mci = Mci::instance();
+    mci.setBackend(MciBackend::Automatic);
+    mci.deferAudio();
+    const QString track = write("track.mp3", tinyMp3(20));
+    const QString effect = write("effect.wav", tinyWav(2000, 22050, 2));
+    const QString paused = write("paused.wav", tinyWav(2000, 22050, 2));
+    const QString done = write("done.wav", tinyWav(50, 22050, 2));
+    for (const QString& file : {track, effect, paused, done})
+        ASSERT_EQ(mci.send("Open " + file + " wait"), MciResult::Ok);
+    runSteps(now, track,
+             {
+                 {0, "setaudio %1 volume to 500", MciResult::Ok, ""},
+                 {0, "Play %1", MciResult::Ok, ""},
+                 {0, "play " + effect + " from 100", MciResult::Ok, ""},
+                 {0, "Play " + paused, MciResult::Ok, ""},
+                 {0, "Play " + done, MciResult::Ok, ""},
+                 {60, "Pause " + paused, MciResult::Ok, ""},
+                 {100, "Status %1 position", MciResult::Ok, "160"},
+             });
+    // The test's clock stands still from here: only the mixer can end a play now.
+    ASSERT_TRUE(mci.audible()) << "SDL_AUDIODRIVER=dummy should open";
+    runSteps(now, track,
+             {
+                 {0, "Status %1 position", MciResult::Ok, "0"},
+                 {0, "Status %1 mode", MciResult::Ok, "playing"},
+                 {0, "Status " + effect + " position", MciResult::Ok, "100"},
+                 {0, "Status " + effect + " mode", MciResult::Ok, "playing"},
+                 {0, "Status " + paused + " mode", MciResult::Ok, "paused"},
+                 {0, "Status " + paused + " position", MciResult::Ok, "60"},
+                 {0, "Status " + done + " mode", MciResult::Ok, "stopped"},
+                 {0, "Status " + done + " position", MciResult::Ok, "50"},
+             });
+    const SoundLibrary* sdl = SoundLibrary::get();
+    ASSERT_NE(sdl, nullptr);
+    EXPECT_EQ(sdl->Mix_VolumeMusic(-1), 64);
+    EXPECT_EQ(sdl->Mix_PlayingMusic(), 1);
+
+    QElapsedTimer waited;
+    waited.start();
+    while (reply("Status " + track + " mode") == "playing" && waited.elapsed() < 10000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(reply("Status " + track + " mode"), "stopped");
+    EXPECT_EQ(reply("Status " + paused + " mode"), "paused");
 }
 
 // A file's playing time comes from its first bytes when the headers tell it, and equals what

@@ -1,4 +1,6 @@
+#include "platform/SoundLibrary.h"
 #include "platform/VirtualKeys.h"
+#include "platform/WhenOnScreen.h"
 #include "screens/frmMainForm.h"
 #include "shell/ff.h"
 #include "state/modSCV.h"
@@ -6,6 +8,9 @@
 #include "tests/support/HostileFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+#include <thread>
 
 // A field that reads exactly "Yes" asks for the media, written once a start however many the
 // marker holds; once written they are all there, byte for byte, and the marker reads "No".
@@ -51,6 +56,32 @@ TEST_F(ShellTest, MarkerDecidesTheExtraction) {
         }
         EXPECT_TRUE(frmMainForm::instance().visible());
     }
+}
+
+// The sound device opens only once the title menu is on the screen, as the game starts it;
+// the title music, set playing by the menu's load before then, sounds once it is open, from
+// its start, without another command.
+TEST_F(ShellTest, TitleMusicSoundsOnceTheSoundDeviceOpensAfterTheTitleMenu) {
+    Mci& mci = Mci::instance();
+    mci.setBackend(MciBackend::Automatic);
+    mci.deferAudio();
+    WhenOnScreen openSound(std::chrono::hours(1), [&] { mci.openAudioInBackground(); });
+    FormRegistry::get<ff>().load();
+    EXPECT_EQ(modSCV.SndTitleIntro.Status(), "playing");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMainForm::instance().window()));
+
+    // The device opens on a thread of its own, which tells the event loop when it is done.
+    const SoundLibrary* sdl = SoundLibrary::get();
+    ASSERT_NE(sdl, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (sdl->Mix_PlayingMusic() == 0 && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(sdl->Mix_PlayingMusic(), 1);
+    EXPECT_EQ(modSCV.SndTitleIntro.Status(), "playing");
+    EXPECT_EQ(modSCV.SndTitleIntro.Position(), 0);
 }
 
 // The next start after a first run finds "No" and writes nothing, not even a missing file.

@@ -1,5 +1,6 @@
 // Times programs from their start to the moment the X server maps their first window of a
-// given title, each started in turn, so that the machine's load falls on all of them alike.
+// given title (or, under a window manager, the frame it has put that window in), each started
+// in turn, so that the machine's load falls on all of them alike.
 //
 //     maptime RUNS TITLE PROGRAM [TITLE PROGRAM ...]
 //
@@ -40,7 +41,7 @@ template <class T> using XcbReply = std::unique_ptr<T, FreeDeleter>;
 xcb_atom_t atom(xcb_connection_t* x, const char* name) {
     XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         x, xcb_intern_atom(x, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 std::string property(xcb_connection_t* x, xcb_window_t window, xcb_atom_t name) {
@@ -91,7 +92,7 @@ class Timer {
                 const Clock::time_point at = Clock::now();
                 if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && !mapped) {
                     const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
-                    if (titled(map->window, program.title))
+                    if (holdsTitled(map->window, program.title, 0))
                         mapped = std::chrono::duration<double, std::milli>(at - start).count();
                 }
                 std::free(event);
@@ -109,6 +110,24 @@ class Timer {
         while (xcb_generic_event_t* event = xcb_poll_for_event(x_))
             std::free(event);
     }
+    // Whether the window or one inside it bears the title: on bare X the program's own window
+    // maps on the root, under a window manager the frame it has been put in.
+    bool holdsTitled(xcb_window_t window, const std::string& title, int depth) {
+        if (titled(window, title))
+            return true;
+        if (depth == MaxDepth)
+            return false;
+        XcbReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(x_, xcb_query_tree(x_, window), nullptr));
+        if (!tree)
+            return false;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        const int count = xcb_query_tree_children_length(tree.get());
+        for (int i = 0; i < count; ++i)
+            if (holdsTitled(children[i], title, depth + 1))
+                return true;
+        return false;
+    }
     bool titled(xcb_window_t window, const std::string& title) {
         for (xcb_atom_t name : {netWmName_, static_cast<xcb_atom_t>(XCB_ATOM_WM_NAME)})
             if (name != XCB_ATOM_NONE &&
@@ -116,6 +135,8 @@ class Timer {
                 return true;
         return false;
     }
+    // Frames nest the program's window a level or two deep; deeper ones are not looked into.
+    static constexpr int MaxDepth = 3;
     xcb_connection_t* x_;
     xcb_atom_t netWmName_ = XCB_ATOM_NONE;
 };
