@@ -76,6 +76,18 @@ bool Form::visible() const {
     return window_ && window_->isVisible();
 }
 
+bool Form::menuOpen() const {
+    // A menu's parent is the menu bar or the menu that opened it, so the parents of an open
+    // menu of this window lead back to it.
+    if (!window_)
+        return false;
+    for (const QWidget* popup = QApplication::activePopupWidget(); popup;
+         popup = popup->parentWidget())
+        if (popup == window_)
+            return true;
+    return false;
+}
+
 void Form::setCaption(const QString& caption) {
     caption_ = caption;
     if (window_)

@@ -34,6 +34,8 @@ class Form {
     void show();
     void hide();
     bool visible() const;
+    // A menu of the window's menu bar, or one such a menu opened, is open.
+    bool menuOpen() const;
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
