@@ -48,7 +48,7 @@ void Form::unload() {
         timer->ownerLoaded(false);
     if (window_) {
         // The unload may come from inside one of the window's own event handlers.
-        window_->hide();
+        hideWindow();
         window_->deleteLater();
         window_ = nullptr;
         canvas_ = nullptr;
@@ -60,6 +60,8 @@ void Form::show() {
     if (!loaded_ || !window_)
         return;
     if (!window_->isVisible()) {
+        if (givesKeyboardBack())
+            keyboard_.lend();
         window_->show();
         window_->raise();
         window_->activateWindow();
@@ -69,11 +71,32 @@ void Form::show() {
 
 void Form::hide() {
     if (window_)
-        window_->hide();
+        hideWindow();
+}
+
+void Form::hideWindow() {
+    // Only a dialog that has the keyboard gives it away: closed while another window has it,
+    // it leaves the keyboard where it is.
+    const bool hadKeyboard = window_->isActiveWindow();
+    window_->hide();
+    if (hadKeyboard)
+        keyboard_.giveBack();
 }
 
 bool Form::visible() const {
     return window_ && window_->isVisible();
+}
+
+bool Form::menuOpen() const {
+    // A menu's parent is the menu bar or the menu that opened it, so the parents of an open
+    // menu of this window lead back to it.
+    if (!window_)
+        return false;
+    for (const QWidget* popup = QApplication::activePopupWidget(); popup;
+         popup = popup->parentWidget())
+        if (popup == window_)
+            return true;
+    return false;
 }
 
 void Form::setCaption(const QString& caption) {

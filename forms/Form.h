@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/KeyboardLoan.h"
+
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -34,6 +36,8 @@ class Form {
     void show();
     void hide();
     bool visible() const;
+    // A menu of the window's menu bar, or one such a menu opened, is open.
+    bool menuOpen() const;
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -87,11 +91,16 @@ class Form {
     virtual bool readsKeys() const { return false; }
     // Whether the window opens centred on the screen, or where the desktop places new windows.
     virtual bool opensCentred() const { return true; }
+    // Dialogs give the keyboard back to the window that had it when they opened, once they
+    // close while they have it.
+    virtual bool givesKeyboardBack() const { return false; }
     void redraw();
 
   private:
     friend class FormRegistry;
     void createWindow();
+    // Hides the window; a dialog that had the keyboard gives it back.
+    void hideWindow();
     QString designCaption_;
     QString caption_;
     int designWidth_;
@@ -102,6 +111,7 @@ class Form {
     QRect normalGeometry_;
     QPointer<QWidget> window_;
     QPointer<FormCanvas> canvas_;
+    KeyboardLoan keyboard_;
     std::vector<Timer*> timers_;
     std::vector<Label*> labels_;
 };

@@ -8,10 +8,12 @@
 
 void frmScorchvale::tmrBGmusic_Timer() {
     auto& s = modSCV;
-    if (GetForegroundWindow() != window())
+    // An open menu of the window stands in front of it: the game stands still under it.
+    const auto inFront = [this] { return GetForegroundWindow() == window() && !menuOpen(); };
+    if (!inFront())
         freezeGame();
-    if (GetForegroundWindow() == window() && !s.LoadFormOpen && !s.OptionsOpen &&
-        !tmrMoves.Enabled() && !lblPause.Visible) {
+    if (inFront() && !s.LoadFormOpen && !s.OptionsOpen && !tmrMoves.Enabled() &&
+        !lblPause.Visible) {
         tmrMoves.setEnabled(true);
         if (tmrTankShot.tagValue() == 1 && !tmrTankShot.Enabled())
             tmrTankShot.setEnabled(true);

@@ -27,6 +27,7 @@ class frmBSF : public Form {
     void Form_Unload() override;
     void buildControls(QWidget& canvas) override;
     void paint(QPainter& painter) override;
+    bool givesKeyboardBack() const override { return true; }
 
   private:
     static int16_t& binding(int index);

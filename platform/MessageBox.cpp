@@ -1,10 +1,10 @@
 #include "platform/MessageBox.h"
 
 #include "platform/GameFont.h"
+#include "platform/KeyboardLoan.h"
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -19,31 +19,27 @@ int& openBoxes() {
 
 MsgBox::Answer askPlayer(const MsgBox::Request& request) {
     registerGameFont(); // a box at start may come before the first window
-    // The window that had the keyboard gets it back when the box closes, as a window manager
-    // would do; without one the keyboard would otherwise go to no window at all.
-    struct GiveKeyboardBack {
-        QPointer<QWidget> window = QApplication::activeWindow();
-        ~GiveKeyboardBack() {
-            if (window && window->isVisible())
-                window->activateWindow();
-        }
-    } giveBack;
+    KeyboardLoan keyboard;
+    keyboard.lend();
     QMessageBox box;
     box.setText(request.text);
     box.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
     box.setIcon(request.icon == MsgBox::Icon::Question ? QMessageBox::Question
                                                        : QMessageBox::NoIcon);
+    QPushButton* yes = nullptr;
     if (request.buttons == MsgBox::Buttons::YesNo) {
-        auto* yes = box.addButton(QMessageBox::Yes);
-        auto* no = box.addButton(QMessageBox::No);
+        yes = box.addButton(QMessageBox::Yes);
+        QPushButton* no = box.addButton(QMessageBox::No);
         box.setDefaultButton(request.defaultButton == 2 ? no : yes);
-        box.exec();
-        return box.clickedButton() == static_cast<QAbstractButton*>(yes) ? MsgBox::Answer::Yes
-                                                                         : MsgBox::Answer::No;
+    } else {
+        box.setDefaultButton(box.addButton(QMessageBox::Ok));
     }
-    box.setDefaultButton(box.addButton(QMessageBox::Ok));
     box.exec();
-    return MsgBox::Answer::Ok;
+    keyboard.giveBack();
+    if (!yes)
+        return MsgBox::Answer::Ok;
+    return box.clickedButton() == static_cast<QAbstractButton*>(yes) ? MsgBox::Answer::Yes
+                                                                     : MsgBox::Answer::No;
 }
 } // namespace
 

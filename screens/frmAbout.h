@@ -21,6 +21,7 @@ class frmAbout : public Form {
     void Form_Click(int x, int y) override;
     void paint(QPainter& painter) override;
     bool opensCentred() const override { return false; }
+    bool givesKeyboardBack() const override { return true; }
 
   private:
     std::vector<std::unique_ptr<Label>> credits_;

@@ -31,6 +31,7 @@ class frmLoad : public Form {
     void buildControls(QWidget& canvas) override;
     void paint(QPainter& painter) override;
     bool opensCentred() const override { return false; }
+    bool givesKeyboardBack() const override { return true; }
 
   private:
     void setCaptions(const QString& prefix);

@@ -31,6 +31,7 @@ class frmOptions : public Form {
     void Form_Shown() override;
     void buildControls(QWidget& canvas) override;
     void paint(QPainter& painter) override;
+    bool givesKeyboardBack() const override { return true; }
 
   private:
     QString chosen_;

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -126,5 +128,51 @@ TEST_F(MusicKeeperTracksTest, ATypedTitleCountsOnlyAsTyped) {
         EXPECT_EQ(options.cmbMusicText().toStdString(), c.chosen);
         watch(game());
         EXPECT_EQ(playing(), c.playing) << c.chosen;
+    }
+}
+
+// A menu of the game window, or one such a menu opens, stands in front of the game although
+// the window keeps the keyboard: the focus watch keeps the game frozen while it is open, and
+// its first round after the menu closed without a choice lets the game go on, as it does
+// when the window comes back to the front, unless the pause menu or the options hold it.
+TEST_F(MusicKeeperTest, AnOpenMenuKeepsTheGameFrozen) {
+    auto* bar = game().window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QMenu* more = bar->actions().at(0)->menu()->addMenu(QStringLiteral("More"));
+    more->addAction(QStringLiteral("Nothing"));
+    game().tmrTankShot.setTag("1"); // a volley flies
+    struct Case {
+        const char* name;
+        int menu;          // File, Options, Help
+        bool opensAnother; // the menu opens a menu of its own
+        bool paused, optionsShown;
+        bool runsAfter;
+    };
+    const Case cases[] = {
+        {"File", 0, false, false, false, true},
+        {"Options", 1, false, false, false, true},
+        {"Help", 2, false, false, false, true},
+        {"a menu File opens", 0, true, false, false, true},
+        {"File under the pause menu", 0, false, true, false, false},
+        {"File with the options shown", 0, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        game().lblPause.Visible = c.paused;
+        modSCV.OptionsOpen = c.optionsShown;
+        game().resumeGame();
+        QAction* item = bar->actions().at(c.menu);
+        item->menu()->popup(bar->mapToGlobal(bar->actionGeometry(item).bottomLeft()));
+        if (c.opensAnother)
+            more->popup(item->menu()->mapToGlobal(QPoint(item->menu()->width(), 0)));
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << c.name;
+        for (int round = 0; round < 3; ++round) {
+            watch(game());
+            EXPECT_FALSE(game().tmrMoves.Enabled()) << c.name << ", round " << round;
+            EXPECT_FALSE(game().tmrTankShot.Enabled()) << c.name;
+        }
+        while (QWidget* open = QApplication::activePopupWidget())
+            open->close();
+        watch(game());
+        EXPECT_EQ(game().tmrMoves.Enabled(), c.runsAfter) << c.name;
     }
 }

@@ -1,13 +1,16 @@
 #include "tests/game/GameFixture.h"
 
+#include "keyconfig/frmBSF.h"
 #include "platform/AppFolder.h"
 #include "screens/TrackTitles.h"
 #include "screens/frmAbout.h"
 #include "screens/frmLoad.h"
 #include "screens/frmOptions.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <functional>
 
 namespace {
 using DialogsTest = GameFixture;
@@ -152,5 +155,65 @@ TEST_F(DialogsTest, OnlyTheCreditsAndTheLoadSaveDialogAreLeftToTheDesktop) {
         ASSERT_NE(c.form.window(), nullptr) << c.name;
         // A window the program never moved is placed by the desktop.
         EXPECT_EQ(c.form.window()->testAttribute(Qt::WA_Moved), c.centred) << c.name;
+    }
+}
+
+// Nothing but the game hands the keyboard on when a dialog closes where there is no window
+// manager: the key configuration, the options, the credits box and the load/save dialog give
+// it back to the window that had it when they opened, so the focus watch lets the game go on.
+// A dialog closed while another window has the keyboard leaves the keyboard there.
+TEST_F(DialogsTest, DialogsGiveTheKeyboardBack) {
+    Foreground::clearOverride(); // the window that really has the keyboard
+    struct Case {
+        const char* name;
+        Form& dialog;
+        std::function<void()> open, close;
+        bool elsewhere = false; // another window has the keyboard when the dialog closes
+    };
+    frmBSF& keys = frmBSF::instance();
+    frmOptions& options = frmOptions::instance();
+    frmAbout& about = frmAbout::instance();
+    frmLoad& load = frmLoad::instance();
+    const auto frameClose = [](Form& form) { return [&form] { form.window()->close(); }; };
+    const Case cases[] = {
+        {"key configuration's Ok", keys, [this] { game().mnuButtonConfig_Click(); },
+         [&keys] { keys.cmdSave_Click(); }},
+        {"key configuration closed by its frame", keys, [this] { game().mnuButtonConfig_Click(); },
+         frameClose(keys)},
+        {"options' Okay", options, [this] { game().mnuOptionss_Click(); },
+         [&options] { options.cmdOkay_Click(); }},
+        {"options closed by its frame", options, [this] { game().mnuOptionss_Click(); },
+         frameClose(options)},
+        {"credits' Okay", about, [this] { game().mnuAbout_Click(); },
+         [&about] { about.lblokayy_Click(); }},
+        {"credits closed by its frame", about, [this] { game().mnuAbout_Click(); },
+         frameClose(about)},
+        {"load/save dialog's Okay", load, [this] { game().mnuSave_Click(); },
+         [&load] { load.lblOkay_Click(); }},
+        {"key configuration's Ok, another window in front", keys,
+         [this] { game().mnuButtonConfig_Click(); }, [&keys] { keys.cmdSave_Click(); }, true},
+        {"credits' Okay, another window in front", about, [this] { game().mnuAbout_Click(); },
+         [&about] { about.lblokayy_Click(); }, true},
+    };
+    for (const Case& c : cases) {
+        game().window()->activateWindow();
+        QApplication::processEvents();
+        if (QApplication::activeWindow() != game().window())
+            GTEST_SKIP() << "this platform moves no keyboard focus";
+        c.open();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), c.dialog.window()) << c.name;
+        QWidget other;
+        if (c.elsewhere) {
+            other.show();
+            other.activateWindow();
+            QApplication::processEvents();
+        }
+        c.close();
+        QApplication::processEvents();
+        const QWidget* expected = c.elsewhere ? &other : game().window();
+        EXPECT_EQ(QApplication::activeWindow(), expected) << c.name;
+        game().tmrBGmusic.fire();
+        EXPECT_EQ(game().tmrMoves.Enabled(), !c.elsewhere) << c.name;
     }
 }
