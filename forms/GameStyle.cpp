@@ -21,6 +21,13 @@ QRect GameStyle::subControlRect(ComplexControl control, const QStyleOptionComple
     return field;
 }
 
+int GameStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                         QStyleHintReturn* returnData) const {
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void installGameStyle() {
     QApplication::setStyle(new GameStyle); // the application owns its style
 }

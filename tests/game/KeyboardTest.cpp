@@ -14,7 +14,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -459,5 +462,52 @@ TEST_F(KeyboardTest, TheFireKeyHeldIntoTheGameOverBoxDoesNotAnswerIt) {
         frmHighScores::instance().unload();
         KeyState::instance().setServer({});
         KeyState::instance().releaseAll();
+    }
+}
+
+// A menu of the game window closed without a choice, with Escape or by a tap of Alt, leaves the
+// keys to the game: a held arrow moves the bee and fire fires; no key opens a menu again.
+TEST_F(KeyboardTest, AfterAMenuClosesTheKeysAreTheGames) {
+    enum class Closed { Escape, AltTap };
+    const std::pair<const char*, Closed> cases[] = {{"Escape", Closed::Escape},
+                                                    {"a tap of Alt", Closed::AltTap}};
+    auto& s = modSCV;
+    for (const auto& [name, closed] : cases) {
+        game().unload();
+        game().show();
+        QWindow* window = game().window()->windowHandle();
+        game().window()->activateWindow();
+        QApplication::processEvents();
+        if (QApplication::activeWindow() != game().window())
+            GTEST_SKIP() << "this platform moves no keyboard focus";
+        Foreground::setOverride(game().window());
+        startPlaying();
+        noEnemies();
+        auto* bar = game().window()->findChild<QMenuBar*>();
+        ASSERT_NE(bar, nullptr);
+        if (closed == Closed::Escape) {
+            bar->setActiveAction(bar->actions().at(0)); // File, as a click opens it
+            QWidget* menu = QApplication::activePopupWidget();
+            ASSERT_NE(menu, nullptr) << name;
+            QTest::keyClick(menu, Qt::Key_Escape);
+        } else {
+            QTest::keyClick(window, Qt::Key_Alt);
+        }
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << name;
+        game().tmrBGmusic.fire(); // the focus watch lets the game go on
+        ASSERT_TRUE(game().tmrMoves.Enabled()) << name;
+
+        const int16_t y = s.PlayerY;
+        QTest::keyPress(window, Qt::Key_Down);
+        tick(3);
+        QTest::keyPress(window, Qt::Key_Space);
+        tick();
+        EXPECT_EQ(s.PlayerY, y + 40) << name;
+        EXPECT_NE(s.ShotFlying, 0) << name << ": fire did not fire";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << name << ": a key opened a menu";
+        QTest::keyRelease(window, Qt::Key_Space);
+        QTest::keyRelease(window, Qt::Key_Down);
+        while (QWidget* open = QApplication::activePopupWidget())
+            open->close();
     }
 }
