@@ -12,8 +12,15 @@ struct KeptCopy {
     FileResult result; // of writing it: replaced() once the bytes are there
 };
 
-// Keeps `bytes`, the file at `path` as it was, as "<name>-kept-<n><extension>" beside it
-// ("scvhs-kept-1.txt"), n the first number whose name is free. A copy that already holds these
-// bytes is taken as it is, so the same old file is kept once; anything else under such a name
-// (the player's own file, a link) is left alone.
+// Copies are numbered from 1 to this; when every such name is taken, none is made.
+inline constexpr int MostKeptCopies = 999;
+
+// The name of copy `n` of the file at `path`: "<name>-kept-<n><extension>" beside it
+// ("scvhs-kept-1.txt").
+QByteArray keptCopyName(const QByteArray& path, int n);
+
+// Keeps `bytes`, the file at `path` as it was, under the first copy name that is free, with the
+// owner and permissions of that file. A copy that already holds these bytes is taken as it is,
+// so the same old file is kept once; anything else under such a name (the player's own file, a
+// link) is left alone. CopiesUsedUp when every name is taken.
 KeptCopy keepCopy(const QByteArray& path, const QByteArray& bytes);

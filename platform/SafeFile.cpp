@@ -1,5 +1,6 @@
 #include "platform/SafeFile.h"
 
+#include "platform/KeptCopy.h"
 #include "platform/PathText.h"
 
 #include <QRandomGenerator>
@@ -213,7 +214,8 @@ int openMedia(const QByteArray& path) {
     return openPlain(path, MediaCap, result, opened);
 }
 
-FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap) {
+FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap,
+                   const QByteArray& like) {
     if (bytes.size() > cap)
         return failed(FileState::TooLarge);
     if (path.isEmpty())
@@ -252,11 +254,15 @@ FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap) 
         ::unlink(temporaryName.constData());
         return failed(FileState::Unwritable, error);
     };
-    if (exists) {
-        // The new file belongs to whom the old one did, with its permissions.
+    // The new file belongs to whom the old one did, with its permissions; a copy to whom the
+    // original belongs, with the original's, so a private table stays private in its copy.
+    struct stat model = old;
+    const bool modelled = exists || (!like.isEmpty() && ::lstat(like.constData(), &model) == 0 &&
+                                     S_ISREG(model.st_mode));
+    if (modelled) {
         [[maybe_unused]] const bool owned =
-            ::geteuid() != 0 || ::fchown(fd.get(), old.st_uid, old.st_gid) == 0;
-        ::fchmod(fd.get(), old.st_mode & 07777);
+            ::geteuid() != 0 || ::fchown(fd.get(), model.st_uid, model.st_gid) == 0;
+        ::fchmod(fd.get(), model.st_mode & 07777);
     }
     if (!writeAll(fd.get(), bytes, path))
         return abandon(errno);
@@ -280,11 +286,13 @@ FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap) 
 
     // From here on the new file is in place: a failure only means it may not last. A folder
     // that cannot be opened (one the game may write to but not list) cannot be synced either.
-    if (const int error = injected(Step::SyncFolder, path))
-        return failed(FileState::Unsynced, error);
+    if (const int error = injected(Step::OpenFolder, path))
+        return failed(FileState::FolderUnopened, error);
     Descriptor dir(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.get() < 0)
-        return failed(FileState::Unsynced, errno);
+        return failed(FileState::FolderUnopened, errno);
+    if (const int error = injected(Step::SyncFolder, path))
+        return failed(FileState::Unsynced, error);
     if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
         return failed(FileState::Unsynced, errno);
     return {};
@@ -328,6 +336,11 @@ QString reason(int error) {
     }
 }
 
+QString folderReason(int error) {
+    return error == EACCES ? QStringLiteral("a folder the game may write to but not list")
+                           : reason(error);
+}
+
 QString describe(const QByteArray& path, const FileResult& result) {
     const QString file = shownPath(path);
     switch (result.state) {
@@ -348,6 +361,18 @@ QString describe(const QByteArray& path, const FileResult& result) {
         return QStringLiteral("the file %1 was written, but the disk reported an error making "
                               "it last (%2)")
             .arg(file, reason(result.error));
+    case FileState::FolderUnopened:
+        return QStringLiteral("the file %1 was written, but its folder could not be opened to "
+                              "make it last (%2)")
+            .arg(file, folderReason(result.error));
+    case FileState::CopiesUsedUp: {
+        const auto [folder, first] = splitPath(keptCopyName(path, 1));
+        return QStringLiteral("the file %1 is not as the game writes it, and no copy of it can "
+                              "be kept: the names %2 to %3 in the folder %4 are all taken")
+            .arg(file, shownPath(first),
+                 shownPath(splitPath(keptCopyName(path, MostKeptCopies)).second),
+                 shownPath(folder));
+    }
     }
     return QString();
 }

@@ -14,16 +14,27 @@ enum class FileState {
     Unreadable, // there, but it cannot be read
     Unwritable, // the new file could not be put in place; the old one is untouched
     Unsynced,   // the new file is in place, but the disk reported an error making it last
+    // The new file is in place, but its folder could not be opened to make it last (one the
+    // game may write to but not list).
+    FolderUnopened,
+    // Not written: the old file is not as the game writes it, and every name for a copy of
+    // it is taken (see keepCopy). The old file is untouched.
+    CopiesUsedUp,
 };
 
 struct FileResult {
     FileState state = FileState::Ok;
-    int error = 0; // the system's error number behind Unreadable, Unwritable and Unsynced
+    // The system's error number behind Unreadable, Unwritable, Unsynced and FolderUnopened.
+    int error = 0;
     bool ok() const { return state == FileState::Ok; }
     explicit operator bool() const { return ok(); }
+    // The new file is in place, but may not last.
+    bool mayNotLast() const {
+        return state == FileState::Unsynced || state == FileState::FolderUnopened;
+    }
     // A write that put the new file in place, whether or not the disk made it last: the
     // file holds the new content, and so should the game.
-    bool replaced() const { return state == FileState::Ok || state == FileState::Unsynced; }
+    bool replaced() const { return ok() || mayNotLast(); }
 };
 
 struct FileRead {
@@ -57,14 +68,17 @@ int openMedia(const QByteArray& path);
 // write checked, synced, renamed over the old file, and the folder synced. A file that
 // already holds exactly these bytes is left alone. Refuses a name that is not a plain file, a
 // file the player has made read-only, and bytes over `cap` (they could not be read back).
-// Unsynced when only the folder's sync failed, or the folder could not be opened to sync it:
-// the rename is done, the new file is in place.
+// A replaced file keeps its owner and permissions; a new one takes those of the plain file
+// `like` when one is named (a copy of it), else the defaults.
+// Unsynced when only the folder's sync failed, FolderUnopened when the folder could not be
+// opened to sync it: either way the rename is done, the new file is in place.
 // A write over the system's file-size limit fails like one on a full disk (see
 // ignoreFileSizeSignal).
-FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap);
+FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap,
+                   const QByteArray& like = {});
 
 // Removes the temporary files of the game's own naming ("<name>.scvtmp.XXXXXX") that a kill
-// during a write left in `folder`. The number removed.
+// during a write left in `folder`. The number removed: none in a folder that cannot be listed.
 int removeStrayTemporaries(const QByteArray& folder);
 
 // The trouble in a few plain words, naming the file: "the file … is a link or a special file,
@@ -72,15 +86,17 @@ int removeStrayTemporaries(const QByteArray& folder);
 QString describe(const QByteArray& path, const FileResult& result);
 // A system error number in a few plain words: "the disk is full".
 QString reason(int error);
+// The same for a folder that would not open: "a folder the game may write to but not list".
+QString folderReason(int error);
 
 // A write past the file-size limit (ulimit -f) would kill the program with SIGXFSZ; ignored,
 // the write fails with EFBIG instead and the game says so. Called first thing at start.
 void ignoreFileSizeSignal();
 
 // Tests make a step fail: the function answers an error number for the step on the path (the
-// target's, for the steps of a write), or 0 to let it run. Sync is the new file's own sync,
-// SyncFolder the folder's after the rename.
-enum class Step { Open, Read, Create, Write, Sync, Rename, SyncFolder };
+// target's, for the steps of a write), or 0 to let it run. Sync is the new file's own sync;
+// OpenFolder and SyncFolder open and sync the folder after the rename.
+enum class Step { Open, Read, Create, Write, Sync, Rename, OpenFolder, SyncFolder };
 using Fault = std::function<int(Step step, const QByteArray& path)>;
 void setFault(Fault fault);
 

@@ -71,6 +71,8 @@ bool blank(QChar c) {
 } // namespace
 
 QString textFromBytes(const QByteArray& bytes) {
+    if (bytes.isEmpty())
+        return {};
     QString text;
     text.reserve(bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
@@ -136,40 +138,54 @@ std::optional<FieldReader> FieldReader::open(const QByteArray& path) {
     return FieldReader(std::move(file.bytes));
 }
 
-bool FieldReader::atLineEnd() const {
-    return atEnd() || bytes_[pos_] == '\r' || bytes_[pos_] == '\n';
+bool FieldReader::atLineEnd() {
+    if (atEnd())
+        return true;
+    const char c = at(pos_);
+    return c == '\r' || c == '\n';
 }
 
 void FieldReader::skipBlanks() {
-    while (!atEnd() && (bytes_[pos_] == ' ' || bytes_[pos_] == '\t'))
+    while (!atEnd()) {
+        const char c = at(pos_);
+        if (c != ' ' && c != '\t')
+            return;
         ++pos_;
+    }
 }
 
 void FieldReader::skipLineEnd() {
     if (atEnd())
         return;
+    if (at(pos_) == '\n') {
+        ++pos_;
+        return;
+    }
     // CRs before an LF end one line: a tool that converted the line ends twice leaves CR CR
-    // LF, which the game never writes. A CR on its own ends a line too.
-    qsizetype end = pos_;
-    while (end < bytes_.size() && bytes_[end] == '\r')
-        ++end;
-    if (end < bytes_.size() && bytes_[end] == '\n')
-        pos_ = end + 1;
-    else if (bytes_[pos_] == '\r' || bytes_[pos_] == '\n')
+    // LF, which the game never writes. A CR on its own ends a line too. Each run of CRs is
+    // looked over once, however many lines it ends: a file of CRs alone reads as fast as any.
+    if (pos_ >= crsEnd_) {
+        crsEnd_ = pos_;
+        while (crsEnd_ < bytes_.size() && at(crsEnd_) == '\r')
+            ++crsEnd_;
+    }
+    if (crsEnd_ < bytes_.size() && at(crsEnd_) == '\n')
+        pos_ = crsEnd_ + 1;
+    else
         ++pos_;
 }
 
 QString FieldReader::next() {
     skipBlanks();
     QByteArray value;
-    if (!atEnd() && bytes_[pos_] == '"') {
+    if (!atEnd() && at(pos_) == '"') {
         ++pos_;
         // A quoted field ends at its closing quote; an unterminated one at the line end.
         while (!atLineEnd()) {
-            const char c = bytes_[pos_++];
+            const char c = at(pos_++);
             if (c != '"') {
                 value.append(c);
-            } else if (!atEnd() && bytes_[pos_] == '"') {
+            } else if (!atEnd() && at(pos_) == '"') {
                 value.append('"');
                 ++pos_;
             } else {
@@ -177,15 +193,15 @@ QString FieldReader::next() {
             }
         }
         // Anything between the closing quote and the delimiter is dropped.
-        while (!atLineEnd() && bytes_[pos_] != ',')
+        while (!atLineEnd() && at(pos_) != ',')
             ++pos_;
     } else {
         const qsizetype start = pos_;
-        while (!atLineEnd() && bytes_[pos_] != ',')
+        while (!atLineEnd() && at(pos_) != ',')
             ++pos_;
         value = bytes_.mid(start, pos_ - start).trimmed();
     }
-    if (!atEnd() && bytes_[pos_] == ',')
+    if (!atEnd() && at(pos_) == ',')
         ++pos_;
     else
         skipLineEnd();
@@ -200,21 +216,32 @@ qsizetype FieldReader::count(QByteArray bytes) {
     return fields;
 }
 
-FileResult LineWriter::writeTo(const QByteArray& path) const {
+QByteArray LineWriter::bytes() const {
     QByteArray bytes;
     for (const QString& text : lines_) {
         bytes.append(bytesFromText(text));
         bytes.append("\r\n");
     }
-    return SafeFile::replace(path, bytes, SafeFile::TextCap);
+    return bytes;
+}
+
+FileResult LineWriter::writeTo(const QByteArray& path) const {
+    return SafeFile::replace(path, bytes(), SafeFile::TextCap);
+}
+
+bool LineWriter::asWritten(const QByteArray& bytes, qsizetype lines) {
+    FieldReader reader(bytes);
+    LineWriter again;
+    while (again.lines_.size() < lines && !reader.atEnd())
+        again.line(field(reader.next()));
+    return reader.atEnd() && again.lines_.size() == lines && again.bytes() == bytes;
 }
 
 FileResult LineWriter::writeKeeping(const QByteArray& path, QByteArray* keptAs) const {
     if (keptAs)
         keptAs->clear();
     const FileRead old = SafeFile::read(path, SafeFile::TextCap);
-    const qsizetype fields = old.result ? FieldReader::count(old.bytes) : 0;
-    if (fields != 0 && fields != lines_.size()) {
+    if (old.result && !old.bytes.isEmpty() && !asWritten(old.bytes, lines_.size())) {
         const KeptCopy kept = keepCopy(path, old.bytes);
         if (!kept.result.replaced())
             return kept.result;
@@ -225,15 +252,15 @@ FileResult LineWriter::writeKeeping(const QByteArray& path, QByteArray* keptAs) 
 }
 
 QString LineWriter::field(const QString& value) {
-    // Plain when the reader gives it back as it is: no delimiter, no quote, no blank at
-    // either end for the reader to drop.
-    const bool plain = !value.contains(',') && !value.contains('"') && !value.contains('\n') &&
-                       !value.contains('\r') &&
-                       (value.isEmpty() || (!blank(value.front()) && !blank(value.back())));
-    if (plain)
-        return value;
+    // A line break cannot stand in a field: it goes, and what is left is written as any text.
     QString clean = value;
     clean.remove('\r').remove('\n');
+    // Plain when the reader gives it back as it is: no delimiter, no quote, no blank at
+    // either end for the reader to drop.
+    const bool plain = !clean.contains(',') && !clean.contains('"') &&
+                       (clean.isEmpty() || (!blank(clean.front()) && !blank(clean.back())));
+    if (plain)
+        return clean;
     clean.replace("\"", "\"\"");
     return '"' + clean + '"';
 }

@@ -24,13 +24,22 @@ class FieldReader {
     QString next();
     // How many fields the bytes hold.
     static qsizetype count(QByteArray bytes);
+    // How many times the reader has looked at a byte to find where fields end: its work,
+    // which grows in step with the bytes read, whatever they are.
+    qsizetype looks() const { return looks_; }
 
   private:
-    bool atLineEnd() const;
+    char at(qsizetype i) {
+        ++looks_;
+        return bytes_.at(i);
+    }
+    bool atLineEnd();
     void skipBlanks();
     void skipLineEnd();
     QByteArray bytes_;
     qsizetype pos_ = 0;
+    qsizetype crsEnd_ = 0; // where the run of CRs last looked over ends
+    qsizetype looks_ = 0;
 };
 
 // Builds a text file line by line and writes it whole (SafeFile::replace): a crash or a full
@@ -41,15 +50,21 @@ class LineWriter {
     // Writes the lines, each ended by CR LF. On failure the old file is left as it was.
     FileResult writeTo(const QByteArray& path) const;
     // The same over a file the player may have changed by hand. Each line is one field (see
-    // field()): an old file that holds fields, but not as many, is first kept byte for byte
-    // in a copy beside it (keepCopy), which `keptAs` then names. When no copy can be made
-    // nothing is written and the result says why.
+    // field()): an old file that is not empty and not as the game writes it (asWritten) is
+    // first kept byte for byte in a copy beside it (keepCopy), which `keptAs` then names.
+    // When no copy can be made nothing is written and the result says why.
     FileResult writeKeeping(const QByteArray& path, QByteArray* keptAs = nullptr) const;
 
     // A text as one field: quoted when it would not read back whole on its own.
     static QString field(const QString& value);
+    // Whether `bytes` are exactly what the game writes for `lines` fields: read and written
+    // again they come out the same. Not so when the reader drops something (text after a
+    // closing quote, blanks around a field), or the line ends are others than CR LF, or the
+    // file holds more or fewer fields.
+    static bool asWritten(const QByteArray& bytes, qsizetype lines);
 
   private:
+    QByteArray bytes() const;
     QStringList lines_;
 };
 

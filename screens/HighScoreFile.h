@@ -52,8 +52,8 @@ std::optional<int> enter(HighScoreTable& table, const QString& name, int32_t sco
 // Writes the ten rows whole (SafeFile::replace), each text as it was read: a value that holds
 // a comma or a quote is quoted so it reads back as one field. On failure the old file stays.
 FileResult write(const HighScoreTable& table, const QByteArray& path);
-// The same over the player's table after a game: a file that held other than the thirty
-// fields the game writes is first kept as it was beside it (LineWriter::writeKeeping), and
+// The same over the player's table after a game: a file that is not as the game writes it
+// (LineWriter::asWritten) is first kept as it was beside it (LineWriter::writeKeeping), and
 // `keptAs` names that copy.
 FileResult writeKeeping(const HighScoreTable& table, const QByteArray& path,
                         QByteArray* keptAs = nullptr);

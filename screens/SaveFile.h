@@ -16,9 +16,9 @@ QByteArray path();
 // missing file reads as nothing. A file that cannot be read (see SafeFile::read) changes
 // nothing; the result says why.
 FileResult read();
-// Writes the three slots whole. A file that held other than the thirty fields the game
-// writes (slots added by hand, say) is first kept as it was beside it, and `keptAs` names that
-// copy (LineWriter::writeKeeping). On failure the file is left as it was.
+// Writes the three slots whole. A file that is not as the game writes it (slots added by hand,
+// say) is first kept as it was beside it, and `keptAs` names that copy
+// (LineWriter::writeKeeping). On failure the file is left as it was.
 FileResult write(QByteArray* keptAs = nullptr);
 // Saves the current game in a slot: the file is read afresh, so the other slots give back
 // what it holds, and written whole (write). A file that cannot be read is never written over.

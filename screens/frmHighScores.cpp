@@ -88,7 +88,7 @@ void frmHighScores::Form_Load() {
     // never over a file that could not be read, which would lose the table.
     const bool usable = read || read.state == FileState::Missing;
     FileResult written;
-    // Rows the table has no room for (a file with rows added by hand) are kept in a copy.
+    // A file not as the game writes it (rows added by hand, say) is kept in a copy.
     QByteArray keptAs;
     if (entered && usable)
         written = HighScoreFile::writeKeeping(Rows, file, &keptAs);
@@ -113,7 +113,7 @@ void frmHighScores::tellTrouble(const FileResult& read, const FileResult& writte
         text = QStringLiteral("The high scores cannot be kept: %1. The table is shown, but the "
                               "game leaves the file as it is.")
                    .arg(SafeFile::describe(file, read));
-    } else if (written.state == FileState::Unsynced) {
+    } else if (written.mayNotLast()) {
         text = QStringLiteral("The high scores were saved: %1.")
                    .arg(SafeFile::describe(file, written));
     } else if (!written) {
@@ -122,8 +122,8 @@ void frmHighScores::tellTrouble(const FileResult& read, const FileResult& writte
                    .arg(SafeFile::describe(file, written));
     }
     if (!keptAs.isEmpty())
-        text = QStringLiteral("The high-score file held other than the ten rows the game writes: "
-                              "it is kept as it was in %1.%2")
+        text = QStringLiteral("The high-score file was not as the game writes it: it is kept as "
+                              "it was in %1.%2")
                    .arg(shownPath(keptAs), text.isEmpty() ? QString() : ' ' + text);
     pendingMessage_ = text;
 }

@@ -69,7 +69,7 @@ class frmHighScores : public Form {
 
   private:
     // Tells the player, at the first tick, why the table is not saved, when it is not, and
-    // where the old file is kept when it held other than the game's ten rows.
+    // where the old file is kept when it was not as the game writes it.
     void tellTrouble(const FileResult& read, const FileResult& written, bool entered,
                      const QByteArray& keptAs);
     void firstPrint(bool fromFile);

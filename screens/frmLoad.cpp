@@ -116,7 +116,7 @@ void frmLoad::lblFileName_Click(int Index) {
         QByteArray keptAs;
         const FileResult saved = SaveFile::saveSlot(Index, &keptAs);
         QString text;
-        if (saved.state == FileState::Unsynced)
+        if (saved.mayNotLast())
             text = QStringLiteral("The game was saved: %1.")
                        .arg(SafeFile::describe(SaveFile::path(), saved));
         else if (!saved)
@@ -124,8 +124,8 @@ void frmLoad::lblFileName_Click(int Index) {
                                   "they were.")
                        .arg(SafeFile::describe(SaveFile::path(), saved));
         if (!keptAs.isEmpty())
-            text = QStringLiteral("The saved games file held other than the three slots the game "
-                                  "writes: it is kept as it was in %1.%2")
+            text = QStringLiteral("The saved games file was not as the game writes it: it is kept "
+                                  "as it was in %1.%2")
                        .arg(shownPath(keptAs), text.isEmpty() ? QString() : ' ' + text);
         if (!text.isEmpty())
             tell(text);

@@ -87,7 +87,7 @@ void frmOptions::cmdReset_Click() {
     const FileResult written = HighScoreFile::write(HighScoreFile::defaultTable(), path);
     QString text = QStringLiteral("High scores have been reset.");
     // Tell the player what really happened instead of claiming plain success.
-    if (written.state == FileState::Unsynced)
+    if (written.mayNotLast())
         text = QStringLiteral("High scores have been reset: %1.")
                    .arg(SafeFile::describe(path, written));
     else if (!written)

@@ -119,8 +119,8 @@ bool ff::extractMedia() {
         FileResult written;
         const ResToFileResult result =
             resToFile(path, entry.resource, QStringLiteral("CUSTOM"), true, written);
-        if (written.state == FileState::Unsynced)
-            unsyncedFolders_.emplace(folderOfPath(pathBytes(path)), written.error);
+        if (written.mayNotLast())
+            unsyncedFolders_.emplace(folderOfPath(pathBytes(path)), written);
         switch (result) {
         case ResToFileResult::Written:
             continue;
@@ -141,8 +141,7 @@ bool ff::extractMedia() {
 }
 
 void ff::noteRefused(const QByteArray& path, const FileResult& result) {
-    (result.state == FileState::Unsynced ? unsyncedFiles_ : refusedFiles_)
-        .insert(SafeFile::describe(path, result));
+    (result.mayNotLast() ? unsyncedFiles_ : refusedFiles_).insert(SafeFile::describe(path, result));
 }
 
 void ff::tellFileProblems() {
@@ -160,11 +159,18 @@ void ff::tellFileProblems() {
     }
     for (const QString& refused : refusedFiles_)
         std::fprintf(stderr, "Scorchvale: %s; the game leaves it alone.\n", qPrintable(refused));
-    for (const auto& [folder, error] : unsyncedFolders_)
+    for (const auto& [folder, written] : unsyncedFolders_) {
+        const QString why =
+            written.state == FileState::FolderUnopened
+                ? QStringLiteral("the folder could not be opened to make them last (%1)")
+                      .arg(SafeFile::folderReason(written.error))
+                : QStringLiteral("the disk reported an error making them last (%1)")
+                      .arg(SafeFile::reason(written.error));
         std::fprintf(stderr,
                      "Scorchvale: the music and sound files were written to the folder %s, but "
-                     "the disk reported an error making them last (%s).\n",
-                     qPrintable(shownPath(folder)), qPrintable(SafeFile::reason(error)));
+                     "%s.\n",
+                     qPrintable(shownPath(folder)), qPrintable(why));
+    }
     for (const QString& unsynced : unsyncedFiles_)
         std::fprintf(stderr, "Scorchvale: %s.\n", qPrintable(unsynced));
     if (!missingResources_.empty()) {
@@ -194,6 +200,7 @@ ff::ResToFileResult ff::resToFile(const QString& FileName, int ResID, const QStr
     switch (written.state) {
     case FileState::Ok:
     case FileState::Unsynced: // in place: the sound plays, the player is told it may not last
+    case FileState::FolderUnopened:
         return ResToFileResult::Written;
     case FileState::NotPlain:
     case FileState::TooLarge:

@@ -129,35 +129,45 @@ TEST_F(SafeFileTest, AFailedFolderSyncStillReplacesTheFile) {
 }
 
 // A folder the game may write to but not open (mode 0300, or no descriptor left) cannot be
-// synced: the new file is in place, but the write is told as one that may not last.
+// synced: the new file is in place, but the write is told as one that may not last because
+// the folder could not be opened, never as an error of the disk.
 TEST_F(SafeFileTest, AFolderThatCannotBeOpenedIsNotSynced) {
     const QByteArray folder = QFile::encodeName(dir.path());
     struct Case {
         const char* name;
         std::function<void()> make, undo;
         int error;
+        std::string why;
+        bool rootOpensIt = false;
     };
     std::optional<NoDescriptorForTheFolder> noDescriptor;
+    std::optional<InjectedFault> refused;
     const Case cases[] = {
+        {"the folder's open refused", [&] { refused.emplace(SafeFile::Step::OpenFolder, EACCES); },
+         [&] { refused.reset(); }, EACCES, "a folder the game may write to but not list"},
         {"no descriptor left", [&] { noDescriptor.emplace(); }, [&] { noDescriptor.reset(); },
-         EMFILE},
+         EMFILE, "too many open files"},
         {"a folder it may write to but not list",
          [&] { ASSERT_EQ(::chmod(folder.constData(), 0300), 0); },
-         [&] { ASSERT_EQ(::chmod(folder.constData(), 0700), 0); }, EACCES},
+         [&] { ASSERT_EQ(::chmod(folder.constData(), 0700), 0); }, EACCES,
+         "a folder the game may write to but not list", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.error == EACCES && ::geteuid() == 0)
+        if (c.rootOpensIt && ::geteuid() == 0)
             continue; // root opens any folder
         put("scvhs.txt", "old\r\n");
         c.make();
         const FileResult written = SafeFile::replace(path(), "new\r\n", SafeFile::TextCap);
         c.undo();
-        EXPECT_EQ(written.state, FileState::Unsynced);
+        EXPECT_EQ(written.state, FileState::FolderUnopened);
         EXPECT_EQ(written.error, c.error);
         EXPECT_TRUE(written.replaced());
-        EXPECT_TRUE(SafeFile::describe(path(), written)
-                        .contains("was written, but the disk reported an error making it last"));
+        EXPECT_TRUE(written.mayNotLast());
+        EXPECT_EQ(SafeFile::describe(path(), written).toStdString(),
+                  "the file " + path().toStdString() +
+                      " was written, but its folder could not be opened to make it last (" + c.why +
+                      ")");
         EXPECT_EQ(bytesOf(path()), "new\r\n");
         EXPECT_EQ(folderEntries(dir.path()), QStringList{"scvhs.txt"});
     }
@@ -293,6 +303,11 @@ TEST_F(SafeFileTest, TroubleIsToldInPlainWords) {
          "the file " + file +
              " cannot be written (the disk "
              "is full)"},
+        {{FileState::CopiesUsedUp, 0},
+         "the file " + file +
+             " is not as the game writes it, and no copy of it can be kept: the names "
+             "scvhs-kept-1.txt to scvhs-kept-999.txt in the folder " +
+             dir.path() + " are all taken"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SafeFile::describe(path(), c.result).toStdString(), c.told.toStdString());

@@ -48,6 +48,38 @@ TEST(FieldReader, SplitsAtCommasAndLineEnds) {
     }
 }
 
+// The work of a reading grows in step with the file, whatever its bytes: twice the bytes, at
+// most twice the looks at them. A file of CRs alone once made each CR look over every CR after
+// it, and a megabyte of them held the start up for many minutes.
+TEST(FieldReader, WorkGrowsInStepWithTheFile) {
+    const auto looks = [](const QByteArray& bytes) {
+        FieldReader reader(bytes);
+        qsizetype fields = 0;
+        for (; !reader.atEnd(); ++fields)
+            reader.next();
+        return std::pair(reader.looks(), fields);
+    };
+    struct Case {
+        const char* name;
+        QByteArray repeated;
+        qsizetype fieldsEach; // fields per repetition
+    };
+    const Case cases[] = {
+        {"CRs", "\r", 1},          {"LFs", "\n", 1},
+        {"CR CR LF", "\r\r\n", 1}, {"CR LF", "\r\n", 1},
+        {"commas", ",", 1},        {"ordinary lines", "Tavish\r\n50000\r\n100\r\n", 3},
+        {"quoted CRs", "\"\r", 1}, {"blanks and CRs", " \r", 1},
+    };
+    constexpr qsizetype Times = 1 << 14;
+    for (const Case& c : cases) {
+        const auto [once, fields] = looks(c.repeated.repeated(Times));
+        const auto [twice, twiceFields] = looks(c.repeated.repeated(2 * Times));
+        EXPECT_EQ(fields, c.fieldsEach * Times) << c.name;
+        EXPECT_EQ(twiceFields, 2 * c.fieldsEach * Times) << c.name;
+        EXPECT_LE(twice, 2 * once + 8) << c.name << ": " << once << " looks, then " << twice;
+    }
+}
+
 TEST(FieldReader, MissingFileIsNoReader) {
     EXPECT_FALSE(FieldReader::open(QFile::encodeName(QDir::temp().filePath("scv-no-such-file.txt")))
                      .has_value());
@@ -144,7 +176,53 @@ TEST(FieldText, AnyBytesComeBackExactly) {
     EXPECT_EQ(bytesFromText(QString::fromUtf8("Zo\xc3\xab")), QByteArray("Zo\xc3\xab"));
 }
 
-// A value is quoted only when the reader would not give it back plainly.
+// A file is as the game writes it only when reading it and writing what was read gives back
+// every byte: anything the reader drops or changes makes it another file.
+TEST(LineWriter, AsWrittenIsWhatWritesBackByteForByte) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool asWritten;
+    };
+    const Case cases[] = {
+        {"as the game writes it", "Ann\r\n500\r\n3\r\n", true},
+        {"quoted where it must be", "\"Smith, J\"\r\n\"say \"\"hi\"\"\"\r\n\" x \"\r\n", true},
+        {"empty values", "\r\n\r\n\r\n", true},
+        {"bytes that are not UTF-8", "Jos\xe9\r\n\x80\xff\r\n3\r\n", true},
+        {"text after a closing quote", "\"Bob\"s notes\r\n500\r\n3\r\n", false},
+        {"a quote in a plain value", "Bob\"s\r\n500\r\n3\r\n", false},
+        {"quoted for nothing", "\"Ann\"\r\n500\r\n3\r\n", false},
+        {"blanks around a value", "Ann \r\n 500\r\n3\r\n", false},
+        {"two values on a line", "Ann,500\r\n3\r\n", false},
+        {"bare line feeds", "Ann\n500\n3\n", false},
+        {"doubled line ends", "Ann\r\r\n500\r\r\n3\r\r\n", false},
+        {"a CR alone", "Ann\r500\r\n3\r\n", false},
+        {"no line end at the end", "Ann\r\n500\r\n3", false},
+        {"a value more", "Ann\r\n500\r\n3\r\nx\r\n", false},
+        {"an empty line more", "Ann\r\n500\r\n3\r\n\r\n", false},
+        {"a value less", "Ann\r\n500\r\n", false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LineWriter::asWritten(c.bytes, 3), c.asWritten) << c.name;
+}
+
+// Whatever a value holds (commas, quotes, blanks, line breaks, any bytes), what the game writes
+// for it is as the game writes it: a file the game wrote never needs a copy.
+TEST(LineWriter, WhatTheGameWritesIsAsWritten) {
+    std::mt19937 rng(29);
+    const char alphabet[] = {'"', ',', '\r', '\n', ' ', '\t', 'a', '\xe9', '\xc3', '\xa9'};
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray value;
+        for (int i = int(rng() % 12); i > 0; --i)
+            value.append(alphabet[rng() % sizeof alphabet]);
+        const QByteArray line = bytesFromText(LineWriter::field(textFromBytes(value))) + "\r\n";
+        EXPECT_TRUE(LineWriter::asWritten(line + line, 2)) << value.toHex().toStdString();
+    }
+}
+
+// A value is quoted only when the reader would not give it back plainly. A line break cannot
+// stand in a value: it goes, and the rest is written as any text.
 TEST(LineWriter, QuotesOnlyWhatNeedsIt) {
     struct Case {
         QString value;
@@ -158,10 +236,13 @@ TEST(LineWriter, QuotesOnlyWhatNeedsIt) {
         {"Ann\t", "\"Ann\t\""},
         {"A,B", "\"A,B\""},
         {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"Ann\r\nLee", "AnnLee"},
+        {" Ann\n", "\" Ann\""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(LineWriter::field(c.value), c.field) << c.value.toStdString();
         FieldReader reader(bytesFromText(LineWriter::field(c.value)));
-        EXPECT_EQ(reader.next(), c.value) << c.value.toStdString();
+        EXPECT_EQ(reader.next(), QString(c.value).remove('\r').remove('\n'))
+            << c.value.toStdString();
     }
 }

@@ -293,8 +293,8 @@ TEST_F(HighScoresTableTest, MissingOrDamagedFileStillOpens) {
         finishGame("Bob", 700, 2);
         table().show();
         if (bytes)
-            answers.expect("The high-score file held other than the ten rows the game writes: it "
-                           "is kept as it was in " +
+            answers.expect("The high-score file was not as the game writes it: it is kept as it "
+                           "was in " +
                                copy + ".",
                            MsgBox::Answer::Ok);
         table().Timer1.fire();

@@ -7,9 +7,9 @@
 #include "screens/SaveFile.h"
 #include "screens/frmLoad.h"
 
-// No row of the table and no saved slot the player had is lost without a word: a file that
-// does not hold the thirty fields the game writes is kept as it was in a copy beside it before
-// the game writes over it, and line ends doubled by a copying tool read as one.
+// No row of the table and no saved slot the player had is lost without a word: a file that is
+// not as the game writes it is kept as it was in a copy beside it, with its permissions,
+// before the game writes over it, and line ends doubled by a copying tool read as one.
 namespace {
 using KeptTableTest = ScreensTest;
 using KeptSaveTest = GameFixture;
@@ -45,15 +45,27 @@ QList<QByteArray> ownValues() {
 }
 
 QString keptTable(const QByteArray& copy) {
-    return "The high-score file held other than the ten rows the game writes: it is kept as it "
-           "was in " +
+    return "The high-score file was not as the game writes it: it is kept as it was in " +
            shownPath(copy) + ".";
 }
 
 QString keptSaves(const QByteArray& copy) {
-    return "The saved games file held other than the three slots the game writes: it is kept as "
-           "it was in " +
+    return "The saved games file was not as the game writes it: it is kept as it was in " +
            shownPath(copy) + ".";
+}
+
+// Takes every name a copy of the file at `path` could have, with bytes of the player's own.
+void takeEveryCopyName(const QString& path) {
+    const QString stem = path.chopped(4); // "…/scvhs" of "…/scvhs.txt"
+    for (int n = 1; n <= 999; ++n)
+        if (!QFileInfo::exists(stem + "-kept-" + QString::number(n) + ".txt"))
+            writeBytes(QFile::encodeName(stem + "-kept-" + QString::number(n) + ".txt"),
+                       "the player's own " + QByteArray::number(n));
+}
+
+mode_t permissions(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
 // A saved slot for each name.
@@ -66,14 +78,20 @@ QList<QByteArray> slotValues(const QList<QByteArray>& names) {
 }
 } // namespace
 
-// After a game over every row the player had is in the file, or, when the file held other than
-// the thirty fields the game writes, the old file is in a copy beside it, byte for byte, and
-// the player is told where. A file the game wrote, or one whose line ends were doubled, is
-// written as the game writes it and needs no copy.
+// After a game over every row the player had is in the file, or, when the file was not as the
+// game writes it (a byte the reader drops, other line ends, more or fewer fields), the old file
+// is in a copy beside it, byte for byte, and the player is told where. A file the game wrote
+// needs no copy.
 TEST_F(KeptTableTest, AGameOverKeepsEveryRowInTheFileOrInACopy) {
     const QList<QByteArray> defaults = defaultValues();
     QList<QByteArray> levelLost = defaults;
     levelLost.removeAt(11);
+    QList<QByteArray> notes = defaults;
+    notes[0] = "\"Bob\"s notes";
+    QList<QByteArray> blanks = defaults;
+    blanks[1] = " 50000 ";
+    QList<QByteArray> quoted = defaults;
+    quoted[0] = "\"Tavish\"";
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -81,7 +99,12 @@ TEST_F(KeptTableTest, AGameOverKeepsEveryRowInTheFileOrInACopy) {
     };
     const Case cases[] = {
         {"as the game writes it", linesOf(defaults), false},
-        {"doubled line ends", linesOf(defaults, "\r\r\n"), false},
+        {"text after a closing quote", linesOf(notes), true},
+        {"blanks around a score", linesOf(blanks), true},
+        {"a name quoted for nothing", linesOf(quoted), true},
+        {"doubled line ends", linesOf(defaults, "\r\r\n"), true},
+        {"bare line feeds", linesOf(defaults, "\n"), true},
+        {"no line end at the end", linesOf(defaults).chopped(2), true},
         {"31 fields: a line added by hand", linesOf(defaults + QList<QByteArray>{"Late"}), true},
         {"60 fields: twenty rows", linesOf(defaults + ownValues()), true},
         {"29 fields: a level line lost", linesOf(levelLost), true},
@@ -137,7 +160,8 @@ TEST_F(KeptTableTest, ViewingAnOddTableWritesNothing) {
 }
 
 // A copy already holding the old bytes is not made again; a name taken by another file or by
-// a link is left alone and the next number taken. When no copy can be made the old file stays.
+// a link is left alone and the next number taken. When no copy can be made the old file stays,
+// and when every name for one is taken the player is told so, and where.
 TEST_F(KeptTableTest, ACopyNeverWritesOverAnother) {
     const QByteArray odd = linesOf(defaultValues() + ownValues());
     const QString first = appFolder() + "/scvhs-kept-1.txt";
@@ -167,20 +191,58 @@ TEST_F(KeptTableTest, ACopyNeverWritesOverAnother) {
     EXPECT_EQ(bytesOf(third), odd);
 
     QFile::remove(third);
-    InjectedFault diskFull([](SafeFile::Step step, const QByteArray& path) {
-        return step == SafeFile::Step::Write && path.endsWith("-kept-3.txt") ? ENOSPC : 0;
-    });
-    gameOver("The high scores could not be saved: " +
-             SafeFile::describe(scoresPath(), {FileState::Unwritable, ENOSPC}) +
-             ". The file is left as it was.");
+    {
+        InjectedFault diskFull([](SafeFile::Step step, const QByteArray& path) {
+            return step == SafeFile::Step::Write && path.endsWith("-kept-3.txt") ? ENOSPC : 0;
+        });
+        gameOver("The high scores could not be saved: " +
+                 SafeFile::describe(scoresPath(), {FileState::Unwritable, ENOSPC}) +
+                 ". The file is left as it was.");
+    }
     EXPECT_EQ(readScores(), odd);
     EXPECT_FALSE(QFileInfo::exists(third));
+
+    takeEveryCopyName(scoresFile());
+    const QStringList taken = folderEntries(appFolder());
+    gameOver("The high scores could not be saved: the file " + scoresFile() +
+             " is not as the game writes it, and no copy of it can be kept: the names "
+             "scvhs-kept-1.txt to scvhs-kept-999.txt in the folder " +
+             appFolder() + " are all taken. The file is left as it was.");
+    EXPECT_EQ(readScores(), odd);
+    EXPECT_EQ(folderEntries(appFolder()), taken);
+    EXPECT_EQ(bytesOf(appFolder() + "/scvhs-kept-999.txt"), "the player's own 999");
 }
 
-// A save keeps every slot the player had: in the file, or, when the file held other than the
-// thirty fields the game writes, in a copy beside it. Doubled line ends read as one.
+// A copy is as private as the file it keeps: it takes the file's permissions, as the rewritten
+// file does.
+TEST_F(KeptTableTest, ACopyHasThePermissionsOfTheFile) {
+    const QString copy = appFolder() + "/scvhs-kept-1.txt";
+    for (const mode_t mode : {mode_t(0600), mode_t(0664)}) {
+        SCOPED_TRACE(mode);
+        Form::destroyAll();
+        QFile::remove(copy);
+        writeScores(linesOf(defaultValues() + ownValues()));
+        ASSERT_EQ(::chmod(QFile::encodeName(scoresFile()).constData(), mode), 0);
+        modSCV.Score = 12345;
+        table().EntersResult = true;
+        table().show();
+        answers.expect(keptTable(QFile::encodeName(copy)), MsgBox::Answer::Ok);
+        table().Timer1.fire();
+        table().unload();
+        EXPECT_EQ(permissions(copy), mode);
+        EXPECT_EQ(permissions(scoresFile()), mode);
+        EXPECT_EQ(bytesOf(copy), linesOf(defaultValues() + ownValues()));
+    }
+}
+
+// A save keeps every slot the player had: in the file, or, when the file was not as the game
+// writes it, in a copy beside it. Doubled line ends read as one.
 TEST_F(KeptSaveTest, ASaveKeepsEverySlotInTheFileOrInACopy) {
     const QList<QByteArray> three = slotValues({"Bo", "Cy", "Di"});
+    QList<QByteArray> notes = three;
+    notes[0] = "\"Bo\"s best run";
+    QList<QByteArray> blanks = three;
+    blanks[5] = "10 ";
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -188,7 +250,9 @@ TEST_F(KeptSaveTest, ASaveKeepsEverySlotInTheFileOrInACopy) {
     };
     const Case cases[] = {
         {"as the game writes it", linesOf(three), false},
-        {"doubled line ends", linesOf(three, "\r\r\n"), false},
+        {"text after a closing quote", linesOf(notes), true},
+        {"a blank after the money", linesOf(blanks), true},
+        {"doubled line ends", linesOf(three, "\r\r\n"), true},
         {"31 fields: a line added by hand", linesOf(three + QList<QByteArray>{"Late"}), true},
         {"60 fields: six slots", linesOf(three + slotValues({"Ed", "Flo", "Gus"})), true},
         {"fewer than 30 fields: one slot", linesOf(three.mid(0, 10)), true},
@@ -223,4 +287,28 @@ TEST_F(KeptSaveTest, ASaveKeepsEverySlotInTheFileOrInACopy) {
             EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(copy)));
         }
     }
+}
+
+// When every name for a copy of a save file not as the game writes it is taken, the save is
+// not made: the file stays as it was, and the player learns that the names are used up, and
+// where.
+TEST_F(KeptSaveTest, WhenEveryCopyNameIsTakenTheSaveFileStays) {
+    const QByteArray file = SaveFile::path();
+    const QByteArray odd = linesOf(slotValues({"Bo", "Cy", "Di"}), "\n");
+    writeBytes(file, odd);
+    takeEveryCopyName(QFile::decodeName(file));
+    const QStringList taken = folderEntries(appFolder());
+    modSCV.PlayerName = "Ann";
+    game().mnuSave_Click();
+    answers.expect(SaveQuestion, MsgBox::Answer::Yes);
+    answers.expect("The game could not be saved: the file " + shownPath(file) +
+                       " is not as the game writes it, and no copy of it can be kept: the names "
+                       "scvsf-kept-1.txt to scvsf-kept-999.txt in the folder " +
+                       appFolder() + " are all taken. The saved games are left as they were.",
+                   MsgBox::Answer::Ok);
+    frmLoad::instance().lblFileName_Click(1);
+    EXPECT_EQ(bytesOf(QFile::decodeName(file)), odd);
+    EXPECT_EQ(folderEntries(appFolder()), taken);
+    EXPECT_EQ(frmLoad::instance().lblFileName[1]->Caption, "Name: Cy");
+    frmLoad::instance().lblOkay_Click();
 }

@@ -8,7 +8,8 @@
 #include "screens/frmOptions.h"
 
 // What the player is told is what became of the file: written but maybe not lasting (the
-// folder's sync failed after the rename), or not written at all (the file-size limit).
+// folder's sync failed after the rename, or the folder could not be opened for it), or not
+// written at all (the file-size limit).
 namespace {
 using OutcomeGameTest = GameFixture;
 using OutcomeTableTest = ScreensTest;
@@ -65,13 +66,14 @@ TEST_F(OutcomeGameTest, AResetThatMayNotLastSaysSo) {
 }
 
 // A reset in a folder that cannot be opened to sync it is told as one that may not last, never
-// as plainly done; the default table is in the file.
+// as plainly done nor as an error of the disk; the default table is in the file.
 TEST_F(OutcomeGameTest, AResetInAFolderThatCannotBeOpenedSaysSo) {
     const QByteArray file = HighScoreFile::path();
     writeBytes(file, "Ann\r\n99999\r\n9\r\n");
     answers.expect(ResetQuestion, MsgBox::Answer::Yes);
-    answers.expect("High scores have been reset: " + describe(file, FileState::Unsynced, EMFILE) +
-                       ".",
+    answers.expect("High scores have been reset: the file " + QFile::decodeName(file) +
+                       " was written, but its folder could not be opened to make it last (too "
+                       "many open files).",
                    MsgBox::Answer::Ok);
     {
         NoDescriptorForTheFolder noDescriptor;
@@ -102,21 +104,37 @@ TEST_F(OutcomeGameTest, ASaveOverTheFileSizeLimitIsTold) {
     EXPECT_TRUE(game().visible());
 }
 
-// After a game whose table's folder sync fails, the new row is in the file and on the screen,
-// and the player is told it may not last.
+// After a game whose table may not last (the folder's sync failed, or the folder could not be
+// opened for it: one the game may write to but not list), the new row is in the file and on
+// the screen, and the player is told which.
 TEST_F(OutcomeTableTest, ATableThatMayNotLastKeepsTheNewRow) {
-    writeDefaultScores();
-    modSCV.PlayerName = "Ann";
-    modSCV.Score = 12345;
-    modSCV.Level = 3;
-    InjectedFault fault(SafeFile::Step::SyncFolder, EIO);
-    table().EntersResult = true;
-    table().show();
-    EXPECT_EQ(table().Rows[8].Name, "Ann");
-    answers.expect(
-        "The high scores were saved: " + describe(scoresPath(), FileState::Unsynced, EIO) + ".",
-        MsgBox::Answer::Ok);
-    table().Timer1.fire();
-    EXPECT_EQ(HighScoreFile::read(scoresPath())[8].Name, "Ann");
-    table().unload();
+    struct Case {
+        SafeFile::Step step;
+        int error;
+        QString why;
+    };
+    const Case cases[] = {
+        {SafeFile::Step::SyncFolder, EIO,
+         "the disk reported an error making it last (input/output error)"},
+        {SafeFile::Step::OpenFolder, EACCES,
+         "its folder could not be opened to make it last (a folder the game may write to but "
+         "not list)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why.toStdString());
+        writeDefaultScores();
+        modSCV.PlayerName = "Ann";
+        modSCV.Score = 12345;
+        modSCV.Level = 3;
+        InjectedFault fault(c.step, c.error);
+        table().EntersResult = true;
+        table().show();
+        EXPECT_EQ(table().Rows[8].Name, "Ann");
+        answers.expect("The high scores were saved: the file " + scoresFile() + " was written, " +
+                           "but " + c.why + ".",
+                       MsgBox::Answer::Ok);
+        table().Timer1.fire();
+        EXPECT_EQ(HighScoreFile::read(scoresPath())[8].Name, "Ann");
+        table().unload();
+    }
 }

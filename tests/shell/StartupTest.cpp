@@ -251,44 +251,64 @@ TEST_F(ShellTest, HostileNamesAreLeftAloneAndToldOnce) {
 }
 
 // A first run tells what became of its files. Written but maybe not lasting (the folder's sync
-// failed): the sounds are there and play, the marker reads "No", and each such file is named.
-// Over the file-size limit: the start says why the sounds are missing, keeps the marker for
-// the next start, and the title menu comes all the same.
+// failed, or the folder could not be opened for it): the sounds are there and play, the marker
+// reads "No", and each such file is named with what happened. Over the file-size limit: the
+// start says why the sounds are missing, keeps the marker for the next start, and the title
+// menu comes all the same.
 TEST_F(ShellTest, AFirstRunTellsWhatBecameOfItsFiles) {
-    write("ws.txt", "Yes\r\n");
-    testing::internal::CaptureStderr();
-    {
-        InjectedFault fault(SafeFile::Step::SyncFolder, EIO);
-        FormRegistry::get<ff>().load();
+    const auto startAfresh = [this] {
+        Form::destroyAll();
+        Mci::instance().shutdown();
+        reads.clear();
+        QDir(appFolder()).removeRecursively();
+        QDir().mkpath(appFolder());
+        write("ws.txt", "Yes\r\n");
+    };
+    struct Case {
+        SafeFile::Step step;
+        int error;
+        std::string file, folder; // what is told of the marker, and of the media's folder
+    };
+    const Case cases[] = {
+        {SafeFile::Step::SyncFolder, EIO,
+         "the disk reported an error making it last (input/output error)",
+         "the disk reported an error making them last (input/output error)"},
+        {SafeFile::Step::OpenFolder, EACCES,
+         "its folder could not be opened to make it last (a folder the game may write to but "
+         "not list)",
+         "the folder could not be opened to make them last (a folder the game may write to but "
+         "not list)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        startAfresh();
+        testing::internal::CaptureStderr();
+        {
+            InjectedFault fault(c.step, c.error);
+            FormRegistry::get<ff>().load();
+        }
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(extractions(), 1);
+        EXPECT_EQ(readFile(marker()), "No\r\n");
+        const std::string lines[] = {marker().toStdString() + " was written, but " + c.file,
+                                     "the music and sound files were written to the folder " +
+                                         appFolder().toStdString() + ", but " + c.folder};
+        for (const std::string& line : lines) {
+            EXPECT_NE(told.find(line), std::string::npos) << told;
+            EXPECT_EQ(told.find(line), told.rfind(line)) << told;
+        }
+        modSCV.SndExplosion.FileOpen(modSCV.PathExplosion);
+        EXPECT_EQ(modSCV.SndExplosion.Status(), "stopped");
     }
-    std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(extractions(), 1);
-    EXPECT_EQ(readFile(marker()), "No\r\n");
-    const std::string lines[] = {
-        marker().toStdString() +
-            " was written, but the disk reported an error making it last (input/output error)",
-        "the music and sound files were written to the folder " + appFolder().toStdString() +
-            ", but the disk reported an error making them last (input/output error)"};
-    for (const std::string& line : lines) {
-        EXPECT_NE(told.find(line), std::string::npos) << told;
-        EXPECT_EQ(told.find(line), told.rfind(line)) << told;
-    }
-    modSCV.SndExplosion.FileOpen(modSCV.PathExplosion);
-    EXPECT_EQ(modSCV.SndExplosion.Status(), "stopped");
 
-    Form::destroyAll();
-    Mci::instance().shutdown();
-    reads.clear();
-    QDir(appFolder()).removeRecursively();
-    QDir().mkpath(appFolder());
-    write("ws.txt", "Yes\r\n");
+    startAfresh();
     resources[112] = tinyWav(3000); // ex.wav, larger than the limit
     testing::internal::CaptureStderr();
     {
         FileSizeLimit limit(8192);
         FormRegistry::get<ff>().load();
     }
-    told = testing::internal::GetCapturedStderr();
+    const std::string told = testing::internal::GetCapturedStderr();
     EXPECT_NE(told.find("cannot write the music and sound files to the folder " +
                         appFolder().toStdString() +
                         " (the system's limit on the size of a file is reached)"),

@@ -163,7 +163,7 @@ class NoDescriptorForTheFolder {
   public:
     NoDescriptorForTheFolder()
         : fault_([this](SafeFile::Step step, const QByteArray&) {
-              if (step == SafeFile::Step::SyncFolder)
+              if (step == SafeFile::Step::OpenFolder)
                   useUp();
               return 0;
           }) {}
