@@ -1,3 +1,4 @@
+#include "bench/SavedRun.h"
 #include "bench/YardstickReporter.h"
 #include "forms/Form.h"
 #include "platform/EmbeddedAssets.h"
@@ -41,6 +42,11 @@ int main(int argc, char* argv[]) {
         listing = listing || arg == "--benchmark_list_tests" ||
                   arg == "--benchmark_list_tests=true" || arg == "--benchmark_list_tests=1";
     }
+    SavedRun saved = savedRun(argc, argv);
+    if (!saved.error.empty()) {
+        std::fprintf(stderr, "%s\n", saved.error.c_str());
+        return 1;
+    }
     QTemporaryDir folder;
     // Headless unless another platform is asked for.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -61,12 +67,22 @@ int main(int argc, char* argv[]) {
     // The yardstick first, whatever the filter, so that every figure after it is shown against
     // it; it runs again in its place among the others when the filter takes it, which shows how
     // steady the machine stayed.
-    YardstickReporter reporter;
+    // A file named with --benchmark_out holds the same, ratios and all.
+    using Output = YardstickReporter::Output;
+    YardstickReporter reporter(
+        std::unique_ptr<benchmark::BenchmarkReporter>(benchmark::CreateDefaultDisplayReporter()),
+        Output::Display);
+    std::unique_ptr<YardstickReporter> file;
+    if (saved.format)
+        file = std::make_unique<YardstickReporter>(std::move(saved.format),
+                                                   Output::FileOpenedEachPass);
     if (!listing)
-        benchmark::RunSpecifiedBenchmarks(&reporter,
+        benchmark::RunSpecifiedBenchmarks(&reporter, file.get(),
                                           std::string("^") + YardstickReporter::Yardstick + "$");
     reporter.startLastPass();
-    benchmark::RunSpecifiedBenchmarks(&reporter, benchmark::GetBenchmarkFilter());
+    if (file)
+        file->startLastPass();
+    benchmark::RunSpecifiedBenchmarks(&reporter, file.get(), benchmark::GetBenchmarkFilter());
     benchmark::Shutdown();
     // The windows, their media and the sound device go while Qt is still up.
     Form::destroyAll();

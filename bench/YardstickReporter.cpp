@@ -1,5 +1,7 @@
 #include "bench/YardstickReporter.h"
 
+#include <algorithm>
+
 namespace {
 double cpuSecondsPerIteration(const benchmark::BenchmarkReporter::Run& run) {
     return run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -13,14 +15,29 @@ bool isTime(const benchmark::BenchmarkReporter::Run& run) {
 }
 } // namespace
 
-YardstickReporter::YardstickReporter() : display_(benchmark::CreateDefaultDisplayReporter()) {}
+YardstickReporter::YardstickReporter(std::unique_ptr<benchmark::BenchmarkReporter> shown,
+                                     Output output)
+    : shown_(std::move(shown)), output_(output) {}
 
 bool YardstickReporter::ReportContext(const Context& context) {
+    if (holdsBack()) {
+        heldNameWidth_ = context.name_field_width;
+        return true;
+    }
     // The machine is described once, before the yardstick.
     if (contextShown_)
         return true;
     contextShown_ = true;
-    return display_->ReportContext(context);
+    shown_->SetOutputStream(&GetOutputStream());
+    shown_->SetErrorStream(&GetErrorStream());
+    Context wide = context;
+    wide.name_field_width = std::max(context.name_field_width, heldNameWidth_);
+    if (!shown_->ReportContext(wide))
+        return false;
+    for (const std::vector<Run>& runs : held_)
+        shown_->ReportRuns(runs);
+    held_.clear();
+    return true;
 }
 
 void YardstickReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -36,10 +53,13 @@ void YardstickReporter::ReportRuns(const std::vector<Run>& runs) {
         for (Run& run : shown)
             if (!run.error_occurred && isTime(run))
                 run.counters["x_memcpy"] = cpuSecondsPerIteration(run) / *yardstick_;
-    display_->ReportRuns(shown);
+    if (holdsBack())
+        held_.push_back(std::move(shown));
+    else
+        shown_->ReportRuns(shown);
 }
 
 void YardstickReporter::Finalize() {
     if (lastPass_)
-        display_->Finalize();
+        shown_->Finalize();
 }

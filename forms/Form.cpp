@@ -3,6 +3,7 @@
 #include "forms/FormCanvas.h"
 #include "forms/Label.h"
 #include "forms/Timer.h"
+#include "forms/WindowLoads.h"
 #include "platform/KeyState.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ void Form::load() {
         return;
     for (Timer* timer : timers_)
         timer->ownerLoaded(true);
+    emit WindowLoads::instance().loaded();
 }
 
 void Form::unload() {

@@ -9,7 +9,9 @@ Timer::Timer(Form& owner, int intervalMs, bool enabled, QString tag)
     : owner_(owner), designInterval_(intervalMs), designEnabled_(enabled),
       designTag_(std::move(tag)), interval_(intervalMs), enabled_(enabled), tag_(designTag_) {
     qtimer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&qtimer_, &QTimer::timeout, [this] { onTimeout(); });
+    QObject::connect(&qtimer_, &QTimer::timeout, [this] { fire(); });
+    QObject::connect(&MsgBox::notifier(), &MsgBox::Notifier::openChanged, &qtimer_,
+                     [this] { sync(); });
     owner_.registerTimer(*this);
 }
 
@@ -38,11 +40,14 @@ void Timer::fire() {
 }
 
 void Timer::sleepUntilKeysChange() {
-    if (asleep_)
-        return;
+    sleepUntil(KeyState::instance(), &KeyState::changed);
+}
+
+void Timer::fallAsleep(QMetaObject::Connection wakeUp) {
+    // One reason to wake at a time: the latest.
+    QObject::disconnect(wakeUp_);
+    wakeUp_ = wakeUp;
     asleep_ = true;
-    keysWake_ =
-        QObject::connect(&KeyState::instance(), &KeyState::changed, &qtimer_, [this] { wake(); });
     sync();
 }
 
@@ -50,7 +55,7 @@ void Timer::wake() {
     if (!asleep_)
         return;
     asleep_ = false;
-    QObject::disconnect(keysWake_);
+    QObject::disconnect(wakeUp_);
     sync();
 }
 
@@ -71,17 +76,11 @@ void Timer::ownerLoaded(bool loaded) {
 }
 
 void Timer::sync() {
-    const bool run = enabled_ && ownerLoaded_ && interval_ > 0 && !asleep_;
+    const bool run = enabled_ && ownerLoaded_ && interval_ > 0 && !asleep_ && !MsgBox::isOpen();
     if (!run) {
         qtimer_.stop();
         return;
     }
     if (!qtimer_.isActive() || qtimer_.interval() != interval_)
         qtimer_.start(interval_);
-}
-
-void Timer::onTimeout() {
-    if (MsgBox::isOpen())
-        return;
-    fire();
 }

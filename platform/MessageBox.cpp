@@ -45,8 +45,14 @@ MsgBox::Answer askPlayer(const MsgBox::Request& request) {
 
 MsgBox::Answer MsgBox::show(const Request& request) {
     struct OpenGuard {
-        OpenGuard() { ++openBoxes(); }
-        ~OpenGuard() { --openBoxes(); }
+        OpenGuard() {
+            if (++openBoxes() == 1)
+                emit notifier().openChanged();
+        }
+        ~OpenGuard() {
+            if (--openBoxes() == 0)
+                emit notifier().openChanged();
+        }
     } guard;
     if (answerer())
         return answerer()(request);
@@ -55,6 +61,11 @@ MsgBox::Answer MsgBox::show(const Request& request) {
 
 bool MsgBox::isOpen() {
     return openBoxes() > 0;
+}
+
+MsgBox::Notifier& MsgBox::notifier() {
+    static Notifier value;
+    return value;
 }
 
 void MsgBox::setAnswerer(Answerer value) {

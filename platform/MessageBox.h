@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -24,6 +25,14 @@ Answer show(const Request& request);
 
 // True while a box is up.
 bool isOpen();
+
+// Says when the first box comes up and when the last one goes.
+class Notifier : public QObject {
+    Q_OBJECT
+  signals:
+    void openChanged();
+};
+Notifier& notifier();
 
 // Tests answer boxes with a function of their own; an empty function restores the real boxes.
 using Answerer = std::function<Answer(const Request&)>;

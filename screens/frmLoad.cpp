@@ -1,6 +1,7 @@
 #include "screens/frmLoad.h"
 
 #include "forms/FrameCloseGuard.h"
+#include "forms/WindowLoads.h"
 #include "forms/WindowPicture.h"
 #include "game/frmScorchvale.h"
 #include "platform/MessageBox.h"
@@ -147,6 +148,9 @@ void frmLoad::lblcancel_Click() {
 
 void frmLoad::Timer1_Timer() {
     frmMainForm::instance().unload();
+    // Nothing more to close until a window loads: the timer sleeps till then rather than wake
+    // the program every millisecond.
+    Timer1.sleepUntil(WindowLoads::instance(), &WindowLoads::loaded);
     // Told once the dialog shows, rather than from within whatever opened it.
     if (!pendingMessage_.isEmpty())
         MsgBox::show({std::exchange(pendingMessage_, QString()), QString(), MsgBox::Buttons::Ok,

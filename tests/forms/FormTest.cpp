@@ -1,6 +1,7 @@
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "forms/Timer.h"
+#include "forms/WindowLoads.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,11 @@ class Sample : public Form {
         if (unloadOnTick)
             unload();
     }
+};
+
+class Other : public Form {
+  public:
+    Other() : Form("Other", 50, 40) {}
 };
 
 class FormTest : public ::testing::Test {
@@ -99,6 +105,57 @@ TEST_F(FormTest, FireRunsTheHandlerDirectly) {
     form().tick.fire();
     form().tick.fire();
     EXPECT_EQ(form().ticks, 2);
+}
+
+// A sleeping timer stays enabled but is not ticking until what it waits for comes, or it is
+// switched on again, or its window loads anew.
+TEST_F(FormTest, ASleepingTimerWakesOnItsSignal) {
+    Timer& timer = form().tick;
+    const auto sleep = [&] {
+        timer.sleepUntil(WindowLoads::instance(), &WindowLoads::loaded);
+        ASSERT_TRUE(timer.Enabled());
+        ASSERT_FALSE(timer.ticking());
+    };
+    form().show();
+    ASSERT_TRUE(timer.ticking());
+    sleep();
+    FormRegistry::get<Other>().show();
+    EXPECT_TRUE(timer.ticking()) << "a window loaded";
+    sleep();
+    FormRegistry::get<Other>().show();
+    EXPECT_FALSE(timer.ticking()) << "shown again, but it was loaded already";
+    FormRegistry::get<Other>().unload();
+    EXPECT_FALSE(timer.ticking()) << "a window unloaded";
+    timer.setEnabled(true);
+    EXPECT_TRUE(timer.ticking()) << "switched on again";
+    sleep();
+    form().unload();
+    form().load();
+    EXPECT_TRUE(timer.ticking()) << "its window loaded anew";
+}
+
+// No timer ticks while a message box is up, nor when it is switched on under one, nor under a
+// box opened from another; they all go on once the last box is gone.
+TEST_F(FormTest, TimersStopWhileAMessageBoxIsUp) {
+    Timer& timer = form().tick;
+    form().show();
+    ASSERT_TRUE(timer.ticking());
+    std::vector<bool> ticking;
+    MsgBox::setAnswerer([&](const MsgBox::Request& request) {
+        ticking.push_back(timer.ticking());
+        if (request.text == "outer") {
+            timer.setEnabled(false);
+            timer.setEnabled(true);
+            ticking.push_back(timer.ticking());
+            MsgBox::show({"inner", "", MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
+            ticking.push_back(timer.ticking());
+        }
+        return MsgBox::Answer::Ok;
+    });
+    MsgBox::show({"outer", "", MsgBox::Buttons::Ok, MsgBox::Icon::None, 1});
+    MsgBox::setAnswerer({});
+    EXPECT_EQ(ticking, (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(timer.ticking());
 }
 
 TEST_F(FormTest, TagReadsAsANumber) {

@@ -78,6 +78,29 @@ TEST_F(LevelTransitionTest, AHeldFireKeyPutsTheLevelTimerToSleep) {
     EXPECT_FALSE(levelup.Enabled());
 }
 
+// No timer acts under a message box, so none ticks while one waits: the level timer, with the
+// big tank down and fire up, stops while File > Exit is asked and goes on when it is answered
+// No.
+TEST_F(LevelTransitionTest, TheLevelTimerStopsWhileAMessageBoxWaits) {
+    Timer& levelup = game().tmrLevelup;
+    startPlaying();
+    tankAboutToFall();
+    tick();
+    ASSERT_TRUE(levelup.ticking());
+    std::vector<bool> tickingUnderTheBox;
+    MsgBox::setAnswerer([&](const MsgBox::Request& request) {
+        tickingUnderTheBox = {levelup.ticking(), game().tmrBGmusic.ticking()};
+        return answers.answer(request);
+    });
+    answers.expect("Are you sure you want to exit?", MsgBox::Answer::No);
+    game().mnuExit_Click();
+    EXPECT_EQ(tickingUnderTheBox, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(levelup.ticking()) << "the box is gone";
+    EXPECT_TRUE(game().tmrBGmusic.ticking());
+    levelup.fire();
+    EXPECT_EQ(modSCV.Level, 2);
+}
+
 // The level advances and the field starts over; progress, the volley and the turns carry on.
 TEST_F(LevelTransitionTest, NextLevelStartsFromTheTop) {
     auto& s = modSCV;

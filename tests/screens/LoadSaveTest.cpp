@@ -146,12 +146,25 @@ TEST_F(LoadSaveTest, MissingFileReadsAsEmptySlotsAndSavingCreatesIt) {
     EXPECT_EQ(readFile().count('\n'), 30);
 }
 
-TEST_F(LoadSaveTest, DialogClosesTheTitleMenuOnItsTick) {
+// The dialog's timer closes the title menu, and then sleeps until a window loads: with nothing
+// to close it does not wake the program every millisecond. A title menu that loads while the
+// dialog is open wakes it, and its next tick closes the menu again.
+TEST_F(LoadSaveTest, DialogClosesTheTitleMenuAndSleepsTillAWindowLoads) {
+    Timer& timer = dialog().Timer1;
     frmMainForm::instance().show();
     modSCV.LoadMode = true;
     dialog().show();
-    dialog().Timer1.fire();
+    ASSERT_TRUE(timer.ticking());
+    timer.fire();
     EXPECT_FALSE(frmMainForm::instance().loaded());
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_FALSE(timer.ticking()) << "nothing left to close";
+
+    frmMainForm::instance().show();
+    EXPECT_TRUE(timer.ticking()) << "the title menu loaded";
+    timer.fire();
+    EXPECT_FALSE(frmMainForm::instance().loaded());
+    EXPECT_FALSE(timer.ticking());
 }
 
 // The window frame's close button: while saving it goes back to the game as "Okay" does, so

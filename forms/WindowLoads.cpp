@@ -1,0 +1,6 @@
+#include "forms/WindowLoads.h"
+
+WindowLoads& WindowLoads::instance() {
+    static WindowLoads value;
+    return value;
+}
