@@ -30,6 +30,17 @@ bool isMenu(QObject* receiver) {
 }
 } // namespace
 
+namespace {
+// How often the server is asked about held keys while another program has the keyboard: its
+// answers serve this long anyway (ServerKeyboard), and a release is seen within a tick.
+constexpr int ServerWatchMs = 10;
+} // namespace
+
+KeyState::KeyState() {
+    serverWatch_.setInterval(ServerWatchMs);
+    connect(&serverWatch_, &QTimer::timeout, this, &KeyState::watchServer);
+}
+
 KeyState& KeyState::instance() {
     static KeyState keys;
     return keys;
@@ -156,6 +167,7 @@ void KeyState::focusChanged(QWindow* window) {
         keyboardLost();
         return;
     }
+    serverWatch_.stop();
     if (server_) {
         matchServer();
         return;
@@ -194,8 +206,21 @@ void KeyState::heldFromBefore(int code) {
 }
 
 void KeyState::keyboardLost() {
-    for (int code = 0; code < vk::Count; ++code)
-        release(code);
+    if (!server_) {
+        for (int code = 0; code < vk::Count; ++code)
+            release(code);
+        return;
+    }
+    // The releases of the keys held now go to another program: the server tells of them.
+    resync();
+    if (downCount_ > 0)
+        serverWatch_.start();
+}
+
+void KeyState::watchServer() {
+    resync();
+    if (downCount_ == 0 || !server_)
+        serverWatch_.stop();
 }
 
 void KeyState::setDown(int code, bool down) {
@@ -213,7 +238,9 @@ void KeyState::tap(int code) {
 }
 
 void KeyState::releaseAll() {
-    keyboardLost();
+    serverWatch_.stop();
+    for (int code = 0; code < vk::Count; ++code)
+        release(code);
     lastCountedCode_ = 0;
     delivery_ = {};
 }

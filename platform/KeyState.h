@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -31,9 +32,14 @@ using KeySet = std::bitset<256>;
 //   reach another window that opened during the hold (no button is pressed by a key that was
 //   held when its window appeared, also when the game did not see the key go down: it lost the
 //   keyboard in between, or the key was pressed in another program);
+// - a key pressed in the game stays down while the display server says it is down, also while
+//   another program has the keyboard and after the game gets it back; a key pressed in another
+//   program is not seen;
 // - no key stays down after its release, whichever window had the keyboard: where the display
-//   server can say which keys are down (X11), the state is checked against it; elsewhere a key
-//   whose window went away counts as up at the next change of focus.
+//   server can say which keys are down (X11), the state is checked against it, and while no
+//   window of the game has the keyboard it is asked every few milliseconds, so a release in
+//   another program counts at once; elsewhere every key counts as up when the game loses the
+//   keyboard, and a key whose window went away at the next change of focus.
 class KeyState : public QObject {
     Q_OBJECT
   public:
@@ -72,8 +78,13 @@ class KeyState : public QObject {
     void setDown(int code, bool down);
     void tap(int code); // pressed and released again before the next query
     void releaseAll();
-    // No window of the game has the keyboard any more: every key counts as up.
+    // No window of the game has the keyboard any more: the keys the server has up are up, and
+    // the others are watched for their release (with no server to ask, every key is up).
     void keyboardLost();
+    // The watch over the keys held while no window of the game has the keyboard: whether it
+    // runs, and one of its looks (tests call it rather than wait).
+    bool watchingServer() const { return serverWatch_.isActive(); }
+    void watchServer();
 
     // The code of a Qt key event, 0 when the game knows no such key.
     static int codeOf(const QKeyEvent& event);
@@ -86,7 +97,7 @@ class KeyState : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    KeyState() = default;
+    KeyState();
     // One key event, whichever of its receivers it is seen at.
     struct Delivery {
         const QEvent* event = nullptr;
@@ -135,6 +146,7 @@ class KeyState : public QObject {
     Delivery delivery_;
     ServerQuery server_;
     bool releasesAreReal_ = false;
+    QTimer serverWatch_;
     // Key events and changes of focus seen so far: the server's answer is asked anew after
     // each (see ServerKeyboard).
     uint64_t keyEvents_ = 0;

@@ -511,3 +511,60 @@ TEST_F(KeyboardTest, AfterAMenuClosesTheKeysAreTheGames) {
             open->close();
     }
 }
+
+// A key pressed in the game stays down while another program has the keyboard and after the
+// game gets it back, as long as the server holds it down: held fire fires on, and the level
+// does not end while it is held; let go in the other program, the level ends at once.
+TEST_F(KeyboardTest, AKeyHeldInTheGameStaysDownThroughAChangeOfFocus) {
+    auto& s = modSCV;
+    KeySet server;
+    KeyState::instance().setServer([&server] { return std::optional<KeySet>(server); }, true);
+    game().window()->activateWindow();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != game().window())
+        GTEST_SKIP() << "this platform moves no keyboard focus";
+    startPlaying();
+    noEnemies();
+    server.set(vk::Space);
+    press(game(), Qt::Key_Space);
+    tick();
+    ASSERT_NE(s.ShotFlying, 0);
+
+    // The big tank falls to the next shot, fire still held.
+    s.ShotFlying = 0;
+    s.TankHP = 1;
+    tick();
+    s.ShotGoesRight = true;
+    s.ShotX = 100;
+    s.ShotY = 290;
+    tick();
+    ASSERT_TRUE(s.TankDestroyed);
+
+    const auto fireAndWait = [&](const char* when) {
+        s.ShotFlying = 0;
+        tick();
+        EXPECT_NE(s.ShotFlying, 0) << when << ": held fire fires";
+        game().tmrLevelup.fire();
+        EXPECT_EQ(s.Level, 1) << when << ": the level waits for fire to be let go";
+    };
+    KeyState::instance().keyboardLost(); // another program in front
+    EXPECT_TRUE(KeyState::instance().isDownForPolls(vk::Space));
+    game().tmrLevelup.fire();
+    EXPECT_EQ(s.Level, 1) << "away";
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QApplication::processEvents();
+    game().window()->activateWindow(); // back in the game
+    QApplication::processEvents();
+    fireAndWait("back");
+
+    KeyState::instance().keyboardLost();
+    ASSERT_TRUE(KeyState::instance().watchingServer());
+    server.reset(); // let go in the other program
+    KeyState::instance().watchServer();
+    EXPECT_FALSE(KeyState::instance().watchingServer());
+    game().tmrLevelup.fire();
+    EXPECT_EQ(s.Level, 2);
+    EXPECT_TRUE(frmUpgrades::instance().visible());
+}
