@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace {
 const char* const PollingProperty = "scvPollsKeys";
@@ -295,8 +296,17 @@ bool KeyState::sameDelivery(const QKeyEvent& event, QObject* watched) const {
 }
 
 bool KeyState::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The toolkit asks the window about a key before it tries the shortcuts with it.
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        shortcutKey_ = {codeOf(key), topLevelOf(watched)};
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::Shortcut)
+        return shortcutTaken();
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
+    shortcutKey_.code = 0; // no shortcut took the key: it comes as a key event
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (sameDelivery(key, watched)) {
         delivery_.receiver = watched;
@@ -321,6 +331,19 @@ bool KeyState::eventFilter(QObject* watched, QEvent* event) {
         delivery_.eaten = true;
     }
     return delivery_.eaten;
+}
+
+bool KeyState::shortcutTaken() {
+    // A key that is down already is held: its repeats trigger no menu shortcut again. The
+    // press that does is the menu's, spent there; its release comes as any key's does.
+    const int code = std::exchange(shortcutKey_.code, 0);
+    if (code == 0)
+        return false;
+    if (down_[size_t(code)])
+        return true;
+    ++keyEvents_;
+    press(code, shortcutKey_.window, false);
+    return false;
 }
 
 void KeyState::deliverAsRepeat(const QKeyEvent& event, QObject* receiver) {

@@ -116,6 +116,8 @@ class KeyState : public QObject {
     // Sends the event on as the repeat it is, so that no button takes it for a press or a
     // release of its own.
     static void deliverAsRepeat(const QKeyEvent& event, QObject* receiver);
+    // A menu shortcut is about to act on the key last asked about: false lets it.
+    bool shortcutTaken();
     void press(int code, QWidget* window, bool counts);
     void release(int code);
     bool serverSaysDown(int code);
@@ -144,6 +146,12 @@ class KeyState : public QObject {
     // The press counted last, so that an edit field that takes it can give it back.
     int lastCountedCode_ = 0;
     Delivery delivery_;
+    // The key the toolkit last tried the shortcuts with, and the window it was pressed in.
+    struct ShortcutKey {
+        int code = 0;
+        QPointer<QWidget> window;
+    };
+    ShortcutKey shortcutKey_;
     ServerQuery server_;
     bool releasesAreReal_ = false;
     QTimer serverWatch_;

@@ -568,3 +568,29 @@ TEST_F(KeyboardTest, AKeyHeldInTheGameStaysDownThroughAChangeOfFocus) {
     EXPECT_EQ(s.Level, 2);
     EXPECT_TRUE(frmUpgrades::instance().visible());
 }
+
+// A menu shortcut of the game window held down acts once, however its auto-repeat comes:
+// presses alone, or marked repeats. The next press acts again.
+TEST_F(KeyboardTest, AHeldMenuShortcutActsOnce) {
+    game().window()->activateWindow();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != game().window())
+        GTEST_SKIP() << "this platform moves no keyboard focus";
+    QWindow* window = game().window()->windowHandle();
+    auto* bar = game().window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* fullscreen = bar->actions().at(1)->menu()->actions().at(0);
+    ASSERT_EQ(fullscreen->shortcut(), QKeySequence(Qt::Key_F1));
+    int toggles = 0;
+    QObject::connect(fullscreen, &QAction::triggered, [&toggles] { ++toggles; });
+    for (const bool marked : {false, true}) {
+        const int before = toggles;
+        QTest::keyPress(window, Qt::Key_F1);
+        for (int i = 0; i < 4; ++i)
+            QTest::simulateEvent(window, true, Qt::Key_F1, Qt::NoModifier, QString(), marked);
+        QTest::keyRelease(window, Qt::Key_F1);
+        EXPECT_EQ(toggles, before + 1) << (marked ? "marked repeats" : "presses alone");
+        QTest::keyClick(window, Qt::Key_F1);
+        EXPECT_EQ(toggles, before + 2) << "a new press";
+    }
+}
