@@ -72,6 +72,12 @@ class Form {
     // Runs every time show() is called on a loaded window.
     virtual void Form_Shown() {}
     virtual void Form_Click(int /*x*/, int /*y*/) {}
+    // Windows whose labels act as buttons name the one at a point, from 0 (NoLabelButton:
+    // none there). Their Form_Click comes when the mouse button is let go over the label it
+    // was pressed on, as a push button acts; any other window's comes with the press.
+    static constexpr int NoLabelButton = -1;
+    virtual bool hasLabelButtons() const { return false; }
+    virtual int labelButtonAt(int /*x*/, int /*y*/) const { return NoLabelButton; }
     virtual void Form_GotFocus() {}
     virtual void Form_LostFocus() {}
     virtual void Form_KeyUp(int /*code*/) {}

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <utility>
 
 FormWindow::FormWindow(Form& form) : form_(form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -50,7 +51,21 @@ void FormCanvas::paintEvent(QPaintEvent*) {
 
 void FormCanvas::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
-    form_.Form_Click(at.x(), at.y());
+    if (!form_.hasLabelButtons()) {
+        form_.Form_Click(at.x(), at.y());
+        return;
+    }
+    if (event->button() == Qt::LeftButton)
+        pressedButton_ = form_.labelButtonAt(at.x(), at.y());
+}
+
+void FormCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int pressed = std::exchange(pressedButton_, Form::NoLabelButton);
+    const QPoint at = event->position().toPoint();
+    if (pressed != Form::NoLabelButton && form_.labelButtonAt(at.x(), at.y()) == pressed)
+        form_.Form_Click(at.x(), at.y());
 }
 
 void FormCanvas::keyReleaseEvent(QKeyEvent* event) {

@@ -29,8 +29,10 @@ class FormCanvas : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     Form& form_;
+    int pressedButton_ = -1; // the label button the mouse went down on (-1: none)
 };

@@ -115,8 +115,12 @@ void frmAbout::Form_Unload() {
     modSCV.AboutOpen = false;
 }
 
+int frmAbout::labelButtonAt(int x, int y) const {
+    return labelBox(lblokayy).contains(x, y) ? 0 : NoLabelButton;
+}
+
 void frmAbout::Form_Click(int x, int y) {
-    if (labelBox(lblokayy).contains(x, y))
+    if (labelButtonAt(x, y) == 0)
         lblokayy_Click();
 }
 

@@ -19,6 +19,8 @@ class frmAbout : public Form {
     void Form_Load() override;
     void Form_Unload() override;
     void Form_Click(int x, int y) override;
+    bool hasLabelButtons() const override { return true; }
+    int labelButtonAt(int x, int y) const override;
     void paint(QPainter& painter) override;
     bool opensCentred() const override { return false; }
     bool givesKeyboardBack() const override { return true; }

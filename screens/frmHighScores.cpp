@@ -224,8 +224,12 @@ void frmHighScores::printRow(int row, const HighScoreEntry& entry, QColor colour
     image.print(lbllevel[at].Box.left(), lbllevel[at].Box.top(), entry.Level, colour, FontSize);
 }
 
+int frmHighScores::labelButtonAt(int x, int y) const {
+    return lblOkay.Visible && lblOkay.Box.contains(x, y) ? 0 : NoLabelButton;
+}
+
 void frmHighScores::Form_Click(int x, int y) {
-    if (lblOkay.Visible && lblOkay.Box.contains(x, y))
+    if (labelButtonAt(x, y) == 0)
         lblOkay_Click();
 }
 

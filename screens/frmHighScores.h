@@ -30,6 +30,8 @@ class frmHighScores : public Form {
     void Timer1_Timer();
     void lblOkay_Click();
     void Form_Click(int x, int y) override;
+    bool hasLabelButtons() const override { return true; }
+    int labelButtonAt(int x, int y) const override;
 
     // Hidden labels: only their places and colours count.
     Label lblNameTitle, lblScoreTitle, lblleveltitle;

@@ -157,16 +157,30 @@ void frmLoad::Timer1_Timer() {
                       MsgBox::Icon::None, 1});
 }
 
-void frmLoad::Form_Click(int x, int y) {
+namespace {
+constexpr int OkayButton = 3;
+constexpr int CancelButton = 4;
+} // namespace
+
+int frmLoad::labelButtonAt(int x, int y) const {
     for (int i = 0; i < 3; ++i)
-        if (labelBox(*lblFileName[static_cast<size_t>(i)]).contains(x, y)) {
-            lblFileName_Click(i);
-            return;
-        }
+        if (labelBox(*lblFileName[static_cast<size_t>(i)]).contains(x, y))
+            return i;
     if (lblOkay.Visible && labelBox(lblOkay).contains(x, y))
+        return OkayButton;
+    if (lblcancel.Visible && labelBox(lblcancel).contains(x, y))
+        return CancelButton;
+    return NoLabelButton;
+}
+
+void frmLoad::Form_Click(int x, int y) {
+    const int button = labelButtonAt(x, y);
+    if (button == OkayButton)
         lblOkay_Click();
-    else if (lblcancel.Visible && labelBox(lblcancel).contains(x, y))
+    else if (button == CancelButton)
         lblcancel_Click();
+    else if (button != NoLabelButton)
+        lblFileName_Click(button);
 }
 
 void frmLoad::paint(QPainter& painter) {

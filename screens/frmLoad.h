@@ -28,6 +28,9 @@ class frmLoad : public Form {
     void Form_Load() override;
     void Form_Unload() override;
     void Form_Click(int x, int y) override;
+    // The slots are buttons 0 to 2, then "Okay" and "Cancel" where shown.
+    bool hasLabelButtons() const override { return true; }
+    int labelButtonAt(int x, int y) const override;
     void buildControls(QWidget& canvas) override;
     void paint(QPainter& painter) override;
     bool opensCentred() const override { return false; }

@@ -4,6 +4,7 @@
 #include "platform/AppFolder.h"
 #include "screens/TrackTitles.h"
 #include "screens/frmAbout.h"
+#include "screens/frmHighScores.h"
 #include "screens/frmLoad.h"
 #include "screens/frmOptions.h"
 
@@ -215,5 +216,67 @@ TEST_F(DialogsTest, DialogsGiveTheKeyboardBack) {
         EXPECT_EQ(QApplication::activeWindow(), expected) << c.name;
         game().tmrBGmusic.fire();
         EXPECT_EQ(game().tmrMoves.Enabled(), !c.elsewhere) << c.name;
+    }
+}
+
+// The labels that act as buttons act as push buttons do: when the mouse button is let go over
+// the label it went down on. A press alone, a press slid off the label and a release over a
+// label pressed elsewhere do nothing.
+TEST_F(DialogsTest, LabelButtonsActOnTheReleaseOverTheLabelPressed) {
+    frmAbout& about = frmAbout::instance();
+    frmHighScores& table = frmHighScores::instance();
+    frmLoad& load = frmLoad::instance();
+    struct Case {
+        const char* name;
+        Form& window;
+        std::function<void()> open;
+        std::function<QRect()> label;
+        std::function<bool()> acted;
+    };
+    int asked = 0;
+    MsgBox::setAnswerer([&asked](const MsgBox::Request&) {
+        ++asked;
+        return MsgBox::Answer::No;
+    });
+    const auto closed = [](Form& form) { return [&form] { return !form.loaded(); }; };
+    const auto openLoad = [&load](bool loadMode) {
+        return [&load, loadMode] {
+            load.unload();
+            modSCV.LoadMode = loadMode;
+            load.show();
+        };
+    };
+    const Case cases[] = {
+        {"credits' Okay", about, [this] { game().mnuAbout_Click(); },
+         [&about] { return labelBox(about.lblokayy); }, closed(about)},
+        {"high scores' Okay", table, [&table] { table.show(); },
+         [&table] { return table.lblOkay.Box; }, closed(table)},
+        {"load/save dialog's Okay", load, openLoad(false),
+         [&load] { return labelBox(load.lblOkay); }, closed(load)},
+        {"load/save dialog's Cancel", load, openLoad(true),
+         [&load] { return labelBox(load.lblcancel); }, closed(load)},
+        {"a slot to save in", load, openLoad(false),
+         [&load] { return labelBox(*load.lblFileName[1]); }, [&asked] { return asked > 0; }},
+    };
+    for (const Case& c : cases) {
+        struct Gesture {
+            const char* name;
+            bool pressOn, releaseOn, acts;
+        };
+        const Gesture gestures[] = {{"a press slid off", true, false, false},
+                                    {"a release over it, pressed beside it", false, true, false},
+                                    {"a click", true, true, true}};
+        for (const Gesture& g : gestures) {
+            asked = 0;
+            c.open();
+            ASSERT_TRUE(c.window.visible()) << c.name;
+            const QRect label = c.label();
+            const QPoint beside(label.right() + 6, label.center().y());
+            QWidget* canvas = c.window.canvas();
+            QTest::mousePress(canvas, Qt::LeftButton, {}, g.pressOn ? label.center() : beside);
+            EXPECT_FALSE(c.acted()) << c.name << ": acted on the press";
+            QTest::mouseRelease(canvas, Qt::LeftButton, {}, g.releaseOn ? label.center() : beside);
+            EXPECT_EQ(c.acted(), g.acts) << c.name << ", " << g.name;
+        }
     }
 }
