@@ -5,6 +5,7 @@
 #include "forms/Timer.h"
 #include "forms/WindowLoads.h"
 #include "platform/KeyState.h"
+#include "platform/KeyboardKeeper.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -83,6 +84,7 @@ void Form::hideWindow() {
     window_->hide();
     if (hadKeyboard)
         keyboard_.giveBack();
+    KeyboardKeeper::instance().lookSoon();
 }
 
 bool Form::visible() const {

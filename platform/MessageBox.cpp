@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/GameFont.h"
+#include "platform/KeyboardKeeper.h"
 #include "platform/KeyboardLoan.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ MsgBox::Answer askPlayer(const MsgBox::Request& request) {
     }
     box.exec();
     keyboard.giveBack();
+    KeyboardKeeper::instance().lookSoon();
     if (!yes)
         return MsgBox::Answer::Ok;
     return box.clickedButton() == static_cast<QAbstractButton*>(yes) ? MsgBox::Answer::Yes

@@ -4,6 +4,7 @@
 #include "platform/EmbeddedAssets.h"
 #include "platform/GameFont.h"
 #include "platform/KeyState.h"
+#include "platform/KeyboardKeeper.h"
 #include "platform/Mci.h"
 #include "platform/SafeFile.h"
 #include "platform/WhenOnScreen.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
     // The start-up window's watchdog ends the program once no window is open, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     KeyState::instance().installOnApplication();
+    KeyboardKeeper::instance().installOnApplication();
     // The sound library, and the forty libraries it brings, load on a thread of their own once
     // the title menu is on the screen: loaded sooner, they would hold up the loading of the
     // window's own. Until then the title music keeps its time silently; it then plays from its

@@ -2,6 +2,7 @@
 
 #include "keyconfig/frmBSF.h"
 #include "platform/AppFolder.h"
+#include "platform/KeyboardKeeper.h"
 #include "screens/TrackTitles.h"
 #include "screens/frmAbout.h"
 #include "screens/frmHighScores.h"
@@ -10,7 +11,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -279,4 +283,123 @@ TEST_F(DialogsTest, LabelButtonsActOnTheReleaseOverTheLabelPressed) {
             EXPECT_EQ(c.acted(), g.acts) << c.name << ", " << g.name;
         }
     }
+}
+
+namespace {
+// Answers the real message boxes that come up, one button each, in turn.
+class BoxClicks {
+  public:
+    explicit BoxClicks(std::vector<QMessageBox::StandardButton> buttons)
+        : buttons_(std::move(buttons)) {
+        MsgBox::setAnswerer({});
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
+        timer_.start();
+    }
+    ~BoxClicks() { MsgBox::setAnswerer({}); }
+
+  private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (clicked_ < buttons_.size())
+            box->button(buttons_[clicked_++])->click();
+        else
+            box->reject();
+    }
+    std::vector<QMessageBox::StandardButton> buttons_;
+    size_t clicked_ = 0;
+    QTimer timer_;
+};
+} // namespace
+
+// Whatever closes, the keyboard does not stay on no window while a window of the game is shown:
+// where the display says no window has it (as X does without a window manager, when the window
+// that had it closed), the game's window in front gets it. So too when there is no window left to
+// give it back to (a box after a box), or when a window closed as it was taking the keyboard.
+TEST_F(DialogsTest, TheKeyboardNeverStaysOnNoWindow) {
+    Foreground::clearOverride(); // the window that really has the keyboard
+    KeyboardKeeper& keeper = KeyboardKeeper::instance();
+    keeper.installOnApplication();
+    keeper.setDisplay({[] {
+                           const QWindow* focus = QGuiApplication::focusWindow();
+                           return !focus || !focus->isVisible();
+                       },
+                       {}});
+    frmAbout& about = frmAbout::instance();
+    frmOptions& options = frmOptions::instance();
+    frmBSF& keys = frmBSF::instance();
+    frmLoad& load = frmLoad::instance();
+    struct Case {
+        const char* name;
+        std::function<void()> steps;
+        Form& front; // where the keyboard is afterwards
+    };
+    // The player clicks a window, which takes the keyboard a moment after the click.
+    const auto clickedAndClosed = [](Form& form, const std::function<void()>& close) {
+        form.window()->activateWindow();
+        close();
+    };
+    const Case cases[] = {
+        {"credits' Okay clicked as the box takes the keyboard",
+         [&] {
+             game().mnuAbout_Click();
+             QApplication::processEvents();
+             game().window()->activateWindow(); // the game clicked, the credits left open
+             QApplication::processEvents();
+             clickedAndClosed(about, [&about] { about.lblokayy_Click(); });
+         },
+         game()},
+        {"a box after a box",
+         [&] {
+             game().mnuOptionss_Click();
+             QApplication::processEvents();
+             BoxClicks clicks({QMessageBox::Yes, QMessageBox::Ok});
+             options.cmdReset_Click();
+         },
+         options},
+        {"two dialogs closed in turn",
+         [&] {
+             game().mnuOptionss_Click();
+             QApplication::processEvents();
+             game().window()->activateWindow();
+             QApplication::processEvents();
+             game().mnuButtonConfig_Click();
+             QApplication::processEvents();
+             clickedAndClosed(options, [&options] { options.cmdOkay_Click(); });
+             QApplication::processEvents();
+             clickedAndClosed(keys, [&keys] { keys.cmdSave_Click(); });
+         },
+         game()},
+        {"the save question, then the kept-copy message",
+         [&] {
+             QFile file(AppFolder::file("scvsf.txt"));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("Ann\n3\n7\n2\n1\n500\nRegular\nRegular\n1200\n2\n");
+             file.close();
+             game().mnuSave_Click();
+             QApplication::processEvents();
+             BoxClicks clicks({QMessageBox::Yes, QMessageBox::Ok});
+             load.lblFileName_Click(1);
+         },
+         load},
+    };
+    for (const Case& c : cases) {
+        game().unload();
+        game().show();
+        game().window()->activateWindow();
+        QApplication::processEvents();
+        if (QApplication::activeWindow() != game().window())
+            GTEST_SKIP() << "this platform moves no keyboard focus";
+        c.steps();
+        QApplication::processEvents();
+        keeper.look();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), c.front.window()) << c.name;
+        load.unload();
+        options.unload();
+        keys.unload();
+    }
+    keeper.setDisplay({});
 }
