@@ -8,15 +8,21 @@
 
 void frmScorchvale::tmrBGmusic_Timer() {
     auto& s = modSCV;
-    // An open menu of the window stands in front of it: the game stands still under it.
-    const auto inFront = [this] { return GetForegroundWindow() == window() && !menuOpen(); };
-    if (!inFront())
+    if (!inFront()) {
+        // A resume on its way to the front is not undone: it is owed until the window is there.
+        const bool owed = resumeOwed_ || (resumeAwaitsFront_ && tmrMoves.Enabled());
         freezeGame();
-    if (inFront() && !s.LoadFormOpen && !s.OptionsOpen && !tmrMoves.Enabled() &&
-        !lblPause.Visible) {
-        tmrMoves.setEnabled(true);
-        if (tmrTankShot.tagValue() == 1 && !tmrTankShot.Enabled())
-            tmrTankShot.setEnabled(true);
+        resumeOwed_ = owed;
+    }
+    if (inFront()) {
+        resumeAwaitsFront_ = false;
+        if (!s.LoadFormOpen && !s.OptionsOpen && !tmrMoves.Enabled() &&
+            (!lblPause.Visible || resumeOwed_)) {
+            resumeOwed_ = false;
+            tmrMoves.setEnabled(true);
+            if (tmrTankShot.tagValue() == 1 && !tmrTankShot.Enabled())
+                tmrTankShot.setEnabled(true);
+        }
     }
 
     for (size_t k = 0; k < TrackTitles.size(); ++k) {

@@ -2,6 +2,7 @@
 
 #include "game/NewGame.h"
 #include "keyconfig/frmBSF.h"
+#include "platform/Foreground.h"
 #include "platform/MessageBox.h"
 #include "screens/frmAbout.h"
 #include "screens/frmHighScores.h"
@@ -47,6 +48,18 @@ LabelProps frmScorchvale::pauseLabel(const QString& name, const QString& caption
 void frmScorchvale::freezeGame() {
     tmrMoves.setEnabled(false);
     tmrTankShot.setEnabled(false);
+    resumeAwaitsFront_ = false;
+    resumeOwed_ = false;
+}
+
+bool frmScorchvale::inFront() const {
+    // An open menu of the window stands in front of it.
+    return GetForegroundWindow() == window() && !menuOpen();
+}
+
+void frmScorchvale::noteResumeBeforeFront() {
+    if (visible() && !inFront())
+        resumeAwaitsFront_ = true;
 }
 
 void frmScorchvale::resumeGameUnlessPaused() {
@@ -56,12 +69,14 @@ void frmScorchvale::resumeGameUnlessPaused() {
 }
 
 void frmScorchvale::resumeGame() {
+    noteResumeBeforeFront();
     tmrMoves.setEnabled(true);
     if (tmrTankShot.tagValue() == 1)
         tmrTankShot.setEnabled(true);
 }
 
 void frmScorchvale::resumeGameWithVolleySound() {
+    noteResumeBeforeFront();
     tmrMoves.setEnabled(true);
     if (tmrTankShot.tagValue() == 1) {
         modSCV.SndTankShot.SoundPlay();

@@ -25,6 +25,8 @@ class frmScorchvale : public Form {
     void resumeGameUnlessPaused();
     void resumeGame();
     void resumeGameWithVolleySound();
+    // The window is in front and no menu of it is open: the game may run.
+    bool inFront() const;
 
     // Timers and their handlers.
     Timer tmrMoves{*this, 50, true};
@@ -104,6 +106,14 @@ class frmScorchvale : public Form {
     void buildMenuBar(QMenuBar& bar) override;
 
   private:
+    // A resume made while the shown window was not yet in front (a dialog or a box closing,
+    // the shop going) waits for the keyboard to come back; if the focus watch froze the game in
+    // that moment, it owes the game that resume once the window is in front.
+    void noteResumeBeforeFront();
+    bool resumeAwaitsFront_ = false;
+    bool resumeOwed_ = false;
+    friend void startNewGame(frmScorchvale& game);
+
     static LabelProps pauseLabel(const QString& name, const QString& caption, QColor colour,
                                  const QString& tag, QRect box, Qt::Alignment alignment);
     FramePresenter presenter_;

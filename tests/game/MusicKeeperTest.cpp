@@ -1,8 +1,11 @@
 #include "tests/game/GameFixture.h"
 
+#include "keyconfig/frmBSF.h"
 #include "platform/Mci.h"
 #include "screens/TrackTitles.h"
+#include "screens/frmAbout.h"
 #include "screens/frmOptions.h"
+#include "shop/frmUpgrades.h"
 #include "tests/media/AudioFixture.h"
 
 #include <QApplication>
@@ -11,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <functional>
 
 namespace {
 using MusicKeeperTest = GameFixture;
@@ -174,5 +178,69 @@ TEST_F(MusicKeeperTest, AnOpenMenuKeepsTheGameFrozen) {
             open->close();
         watch(game());
         EXPECT_EQ(game().tmrMoves.Enabled(), c.runsAfter) << c.name;
+    }
+}
+
+// The paths that run the game under the pause menu hold, also when the focus watch looks
+// before the keyboard is back in the game window: it freezes the game while another window is
+// in front, and lets it run on once the game window is in front again, pause menu or not. A game
+// frozen for another reason after such a resume stays frozen under the pause menu.
+TEST_F(MusicKeeperTest, AResumeUnderThePauseMenuHoldsWhileTheKeyboardComesBack) {
+    struct Case {
+        const char* name;
+        std::function<void()> openAndClose; // ends with the resume, the window not in front
+        bool frozenAgain = false;           // a menu of the game opened and closed after it
+    };
+    const Case cases[] = {
+        {"File > Exit answered No",
+         [this] {
+             answers.expect("Are you sure you want to exit?", MsgBox::Answer::No);
+             game().mnuExit_Click();
+         }},
+        {"the credits' Okay",
+         [this] {
+             game().mnuAbout_Click();
+             frmAbout::instance().lblokayy_Click();
+         }},
+        {"the key configuration's Ok",
+         [this] {
+             game().mnuButtonConfig_Click();
+             frmBSF::instance().cmdSave_Click();
+         }},
+        {"the shop's Next Level",
+         [this] {
+             frmUpgrades& shop = frmUpgrades::instance();
+             shop.show();
+             game().hide();
+             shop.cmdOkay_Click();
+         }},
+        {"the credits' Okay, then a menu opened and closed",
+         [this] {
+             game().mnuAbout_Click();
+             frmAbout::instance().lblokayy_Click();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        game().unload();
+        game().show();
+        startPlaying();
+        KeyState::instance().setDown(vk::Enter, true); // Start pauses
+        tick();
+        KeyState::instance().setDown(vk::Enter, false);
+        ASSERT_TRUE(game().lblPause.Visible) << c.name;
+        Foreground::setOverride(nullptr); // a box or a dialog has the keyboard
+        c.openAndClose();
+        ASSERT_TRUE(game().tmrMoves.Enabled()) << c.name;
+        watch(game()); // before the keyboard is back
+        EXPECT_FALSE(game().tmrMoves.Enabled()) << c.name << ": runs while not in front";
+        watch(game());
+        if (c.frozenAgain)
+            game().mnuFile_Click();
+        Foreground::setOverride(game().window());
+        watch(game());
+        EXPECT_EQ(game().tmrMoves.Enabled(), !c.frozenAgain) << c.name;
+        EXPECT_TRUE(game().lblPause.Visible) << c.name;
+        EXPECT_TRUE(game().tmrPause.Enabled()) << c.name;
     }
 }
