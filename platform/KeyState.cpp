@@ -29,9 +29,7 @@ QWidget* topLevelOf(QObject* receiver) {
 bool isMenu(QObject* receiver) {
     return qobject_cast<QMenu*>(receiver) || qobject_cast<QMenuBar*>(receiver);
 }
-} // namespace
 
-namespace {
 // How often the server is asked about held keys while another program has the keyboard: its
 // answers serve this long anyway (ServerKeyboard), and a release is seen within a tick.
 constexpr int ServerWatchMs = 10;
