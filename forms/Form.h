@@ -81,6 +81,8 @@ class Form {
     virtual void Form_GotFocus() {}
     virtual void Form_LostFocus() {}
     virtual void Form_KeyUp(int /*code*/) {}
+    // The window was minimised, maximised or made normal, by the game or by its frame.
+    virtual void Form_WindowStateChanged() {}
     virtual void paint(QPainter& /*painter*/) {}
 
   protected:

@@ -36,6 +36,8 @@ void FormWindow::changeEvent(QEvent* event) {
             form_.Form_LostFocus();
         }
     }
+    if (event->type() == QEvent::WindowStateChange)
+        form_.Form_WindowStateChanged();
     QWidget::changeEvent(event);
 }
 

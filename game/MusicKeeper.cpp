@@ -10,15 +10,16 @@ void frmScorchvale::tmrBGmusic_Timer() {
     auto& s = modSCV;
     if (!inFront()) {
         // A resume on its way to the front is not undone: it is owed until the window is there.
-        const bool owed = resumeOwed_ || (resumeAwaitsFront_ && tmrMoves.Enabled());
+        const bool owed =
+            onTheWayToFront() && (frontResume_ == FrontResume::Owed ||
+                                  (frontResume_ == FrontResume::Awaited && tmrMoves.Enabled()));
         freezeGame();
-        resumeOwed_ = owed;
+        if (owed)
+            frontResume_ = FrontResume::Owed;
     }
     if (inFront()) {
-        resumeAwaitsFront_ = false;
-        if (!s.LoadFormOpen && !s.OptionsOpen && !tmrMoves.Enabled() &&
-            (!lblPause.Visible || resumeOwed_)) {
-            resumeOwed_ = false;
+        settleResumeOwed();
+        if (!s.LoadFormOpen && !s.OptionsOpen && !tmrMoves.Enabled() && !lblPause.Visible) {
             tmrMoves.setEnabled(true);
             if (tmrTankShot.tagValue() == 1 && !tmrTankShot.Enabled())
                 tmrTankShot.setEnabled(true);

@@ -88,8 +88,7 @@ void startNewGame(frmScorchvale& game) {
 
     // The window's own.
     game.InputArmed = false;
-    game.resumeAwaitsFront_ = false;
-    game.resumeOwed_ = false;
+    game.frontResume_ = frmScorchvale::FrontResume::None;
     game.EarthTileCount = 2;
     game.EarthTileX = {-242, 238, 0};
     game.StarsTileCount = 2;

@@ -30,6 +30,7 @@ void pause(frmScorchvale& game) {
     game.tmrMoves.setEnabled(false);
     game.InputArmed = false;
     game.PauseStartArmed = false;
+    game.forgetResumeOwed();
 }
 
 // Shifts the bee sideways; the shot rides along while it rests, its home always.

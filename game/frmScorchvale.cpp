@@ -48,8 +48,7 @@ LabelProps frmScorchvale::pauseLabel(const QString& name, const QString& caption
 void frmScorchvale::freezeGame() {
     tmrMoves.setEnabled(false);
     tmrTankShot.setEnabled(false);
-    resumeAwaitsFront_ = false;
-    resumeOwed_ = false;
+    frontResume_ = FrontResume::None;
 }
 
 bool frmScorchvale::inFront() const {
@@ -57,9 +56,24 @@ bool frmScorchvale::inFront() const {
     return GetForegroundWindow() == window() && !menuOpen();
 }
 
+bool frmScorchvale::onTheWayToFront() const {
+    // A window the player minimised is not coming back by itself.
+    return visible() && WindowState() != 1;
+}
+
 void frmScorchvale::noteResumeBeforeFront() {
-    if (visible() && !inFront())
-        resumeAwaitsFront_ = true;
+    if (onTheWayToFront() && !inFront())
+        frontResume_ = FrontResume::Awaited;
+}
+
+void frmScorchvale::settleResumeOwed() {
+    const bool owed = frontResume_ == FrontResume::Owed;
+    frontResume_ = FrontResume::None;
+    if (!owed || tmrMoves.Enabled() || modSCV.LoadFormOpen || modSCV.OptionsOpen)
+        return;
+    tmrMoves.setEnabled(true);
+    if (tmrTankShot.tagValue() == 1)
+        tmrTankShot.setEnabled(true);
 }
 
 void frmScorchvale::resumeGameUnlessPaused() {
@@ -89,6 +103,8 @@ void frmScorchvale::Form_Click(int, int) {
 }
 
 void frmScorchvale::Form_GotFocus() {
+    if (inFront())
+        settleResumeOwed();
     resumeGameUnlessPaused();
 }
 
@@ -98,6 +114,11 @@ void frmScorchvale::Form_LostFocus() {
 
 void frmScorchvale::Form_KeyUp(int) {
     modSCV.FireHeld = false;
+}
+
+void frmScorchvale::Form_WindowStateChanged() {
+    if (!onTheWayToFront())
+        frontResume_ = FrontResume::None;
 }
 
 void frmScorchvale::mnuSave_Click() {

@@ -27,6 +27,8 @@ class frmScorchvale : public Form {
     void resumeGameWithVolleySound();
     // The window is in front and no menu of it is open: the game may run.
     bool inFront() const;
+    // The pause menu opened: whatever the focus watch owed the game is forgotten.
+    void forgetResumeOwed() { frontResume_ = FrontResume::None; }
 
     // Timers and their handlers.
     Timer tmrMoves{*this, 50, true};
@@ -55,6 +57,7 @@ class frmScorchvale : public Form {
     void Form_GotFocus() override;
     void Form_LostFocus() override;
     void Form_KeyUp(int code) override;
+    void Form_WindowStateChanged() override;
     void mnuFile_Click() { freezeGame(); }
     void mnuOptions_Click() { freezeGame(); }
     void mnuHelp_Click() { freezeGame(); }
@@ -107,11 +110,17 @@ class frmScorchvale : public Form {
 
   private:
     // A resume made while the shown window was not yet in front (a dialog or a box closing,
-    // the shop going) waits for the keyboard to come back; if the focus watch froze the game in
-    // that moment, it owes the game that resume once the window is in front.
+    // the shop going) waits for the window to come back to the front; if the focus watch froze
+    // the game in that moment, it owes the game that resume. The debt lasts only that moment:
+    // it is settled once the window is in front by any path, and forgotten at any freeze, when
+    // the pause menu opens and when the window is minimised or hidden.
+    enum class FrontResume { None, Awaited, Owed };
     void noteResumeBeforeFront();
-    bool resumeAwaitsFront_ = false;
-    bool resumeOwed_ = false;
+    // The window is in front: an owed resume is given, and the debt ends either way.
+    void settleResumeOwed();
+    // Shown and not minimised: the window is on its way to the front.
+    bool onTheWayToFront() const;
+    FrontResume frontResume_ = FrontResume::None;
     friend void startNewGame(frmScorchvale& game);
 
     static LabelProps pauseLabel(const QString& name, const QString& caption, QColor colour,

@@ -181,66 +181,136 @@ TEST_F(MusicKeeperTest, AnOpenMenuKeepsTheGameFrozen) {
     }
 }
 
+namespace {
+// The four paths that resume the game whatever the pause menu, each from where it opens to
+// where it closes with the resume, made while another window has the keyboard.
+struct ResumePath {
+    const char* name;
+    std::function<void()> open;
+    std::function<void()> close;
+    bool fromTheMenuBar = true; // not the shop's, which the game window stands hidden behind
+};
+
+class FocusWatchTest : public GameFixture {
+  protected:
+    std::vector<ResumePath> resumePaths() {
+        return {
+            {"File > Exit answered No", [] {},
+             [this] {
+                 answers.expect("Are you sure you want to exit?", MsgBox::Answer::No);
+                 game().mnuExit_Click();
+             }},
+            {"the credits' Okay", [this] { game().mnuAbout_Click(); },
+             [] { frmAbout::instance().lblokayy_Click(); }},
+            {"the key configuration's Ok", [this] { game().mnuButtonConfig_Click(); },
+             [] { frmBSF::instance().cmdSave_Click(); }},
+            {"the shop's Next Level",
+             [this] {
+                 frmUpgrades::instance().show();
+                 game().hide();
+             },
+             [] { frmUpgrades::instance().cmdOkay_Click(); }, false},
+        };
+    }
+    // A new game, played until the keys are armed, and paused when asked.
+    void newGame(bool paused) {
+        game().unload();
+        game().show();
+        Foreground::setOverride(game().window());
+        startPlaying();
+        noEnemies();
+        if (paused)
+            pauseByStart();
+    }
+    void pauseByStart() {
+        while (!game().InputArmed)
+            tick();
+        hold(vk::Enter); // Start pauses
+        tick();
+        hold(vk::Enter, false);
+    }
+    // The window back in front, the keyboard arriving with it.
+    void backInFront() {
+        Foreground::setOverride(game().window());
+        game().Form_GotFocus();
+    }
+};
+} // namespace
+
 // The paths that run the game under the pause menu hold, also when the focus watch looks
 // before the keyboard is back in the game window: it freezes the game while another window is
 // in front, and lets it run on once the game window is in front again, pause menu or not. A game
 // frozen for another reason after such a resume stays frozen under the pause menu.
-TEST_F(MusicKeeperTest, AResumeUnderThePauseMenuHoldsWhileTheKeyboardComesBack) {
-    struct Case {
-        const char* name;
-        std::function<void()> openAndClose; // ends with the resume, the window not in front
-        bool frozenAgain = false;           // a menu of the game opened and closed after it
-    };
-    const Case cases[] = {
-        {"File > Exit answered No",
-         [this] {
-             answers.expect("Are you sure you want to exit?", MsgBox::Answer::No);
-             game().mnuExit_Click();
-         }},
-        {"the credits' Okay",
-         [this] {
-             game().mnuAbout_Click();
-             frmAbout::instance().lblokayy_Click();
-         }},
-        {"the key configuration's Ok",
-         [this] {
-             game().mnuButtonConfig_Click();
-             frmBSF::instance().cmdSave_Click();
-         }},
-        {"the shop's Next Level",
-         [this] {
-             frmUpgrades& shop = frmUpgrades::instance();
-             shop.show();
-             game().hide();
-             shop.cmdOkay_Click();
-         }},
-        {"the credits' Okay, then a menu opened and closed",
-         [this] {
-             game().mnuAbout_Click();
-             frmAbout::instance().lblokayy_Click();
-         },
-         true},
-    };
-    for (const Case& c : cases) {
-        game().unload();
-        game().show();
-        startPlaying();
-        KeyState::instance().setDown(vk::Enter, true); // Start pauses
-        tick();
-        KeyState::instance().setDown(vk::Enter, false);
-        ASSERT_TRUE(game().lblPause.Visible) << c.name;
-        Foreground::setOverride(nullptr); // a box or a dialog has the keyboard
-        c.openAndClose();
-        ASSERT_TRUE(game().tmrMoves.Enabled()) << c.name;
-        watch(game()); // before the keyboard is back
-        EXPECT_FALSE(game().tmrMoves.Enabled()) << c.name << ": runs while not in front";
-        watch(game());
-        if (c.frozenAgain)
-            game().mnuFile_Click();
-        Foreground::setOverride(game().window());
-        watch(game());
-        EXPECT_EQ(game().tmrMoves.Enabled(), !c.frozenAgain) << c.name;
-        EXPECT_TRUE(game().lblPause.Visible) << c.name;
-        EXPECT_TRUE(game().tmrPause.Enabled()) << c.name;
+TEST_F(FocusWatchTest, AResumeUnderThePauseMenuHoldsWhileTheKeyboardComesBack) {
+    for (const ResumePath& path : resumePaths()) {
+        for (const bool frozenAgain : {false, true}) { // a menu opened and closed after it
+            const std::string name = path.name + std::string(frozenAgain ? ", then a menu" : "");
+            newGame(true);
+            ASSERT_TRUE(game().lblPause.Visible) << name;
+            Foreground::setOverride(nullptr); // a box or a dialog has the keyboard
+            path.open();
+            path.close();
+            ASSERT_TRUE(game().tmrMoves.Enabled()) << name;
+            watch(game()); // before the keyboard is back
+            EXPECT_FALSE(game().tmrMoves.Enabled()) << name << ": runs while not in front";
+            watch(game());
+            if (frozenAgain)
+                game().mnuFile_Click();
+            Foreground::setOverride(game().window());
+            watch(game());
+            EXPECT_EQ(game().tmrMoves.Enabled(), !frozenAgain) << name;
+            EXPECT_TRUE(game().lblPause.Visible) << name;
+            EXPECT_TRUE(game().tmrPause.Enabled()) << name;
+        }
+    }
+}
+
+// The resume the focus watch owes lasts only its moment. Settled when the keyboard comes back
+// after the watch froze the game, it is not paid again at the player's next pause, which holds.
+TEST_F(FocusWatchTest, ThePauseAfterAnOwedResumeHolds) {
+    for (const ResumePath& path : resumePaths()) {
+        newGame(false);
+        Foreground::setOverride(nullptr);
+        path.open();
+        path.close();
+        watch(game()); // the window not yet in front: frozen, the resume owed
+        ASSERT_FALSE(game().tmrMoves.Enabled()) << path.name;
+        backInFront();
+        EXPECT_TRUE(game().tmrMoves.Enabled()) << path.name << ": runs once in front";
+        pauseByStart();
+        ASSERT_TRUE(game().lblPause.Visible) << path.name;
+        for (int round = 0; round < 3; ++round) {
+            watch(game());
+            EXPECT_FALSE(game().tmrMoves.Enabled()) << path.name << ": runs under the pause";
+        }
+    }
+}
+
+// A window the player minimised is not on its way to the front: a pause the player chose stays
+// when the window is restored, whether it was minimised before the resume or after the watch
+// froze the game.
+TEST_F(FocusWatchTest, NoResumeIsOwedToAMinimisedWindow) {
+    for (const ResumePath& path : resumePaths()) {
+        if (!path.fromTheMenuBar)
+            continue;
+        for (const bool minimisedFirst : {true, false}) {
+            const std::string name =
+                path.name + std::string(minimisedFirst ? ", minimised first" : ", minimised after");
+            newGame(true);
+            Foreground::setOverride(nullptr);
+            path.open();
+            if (minimisedFirst)
+                game().setWindowState(1);
+            path.close();
+            watch(game());
+            if (!minimisedFirst)
+                game().setWindowState(1);
+            watch(game());
+            game().setWindowState(0); // restored
+            backInFront();
+            watch(game());
+            EXPECT_FALSE(game().tmrMoves.Enabled()) << name;
+            EXPECT_TRUE(game().lblPause.Visible) << name;
+        }
     }
 }
