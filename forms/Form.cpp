@@ -33,7 +33,10 @@ void Form::load() {
         label->resetToDesign();
     if (hasWindow())
         createWindow();
-    Form_Load();
+    {
+        const KeyboardLoan::HandlerRuns running(window_);
+        Form_Load();
+    }
     // A handler may have unloaded the window again.
     if (!loaded_)
         return;

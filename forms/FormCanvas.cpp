@@ -52,6 +52,7 @@ void FormCanvas::paintEvent(QPaintEvent*) {
 }
 
 void FormCanvas::mousePressEvent(QMouseEvent* event) {
+    const KeyboardLoan::HandlerRuns running(window());
     const QPoint at = event->position().toPoint();
     if (!form_.hasLabelButtons()) {
         form_.Form_Click(at.x(), at.y());
@@ -64,6 +65,7 @@ void FormCanvas::mousePressEvent(QMouseEvent* event) {
 void FormCanvas::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
+    const KeyboardLoan::HandlerRuns running(window());
     const int pressed = std::exchange(pressedButton_, Form::NoLabelButton);
     const QPoint at = event->position().toPoint();
     if (pressed != Form::NoLabelButton && form_.labelButtonAt(at.x(), at.y()) == pressed)

@@ -35,6 +35,7 @@ double Timer::tagValue() const {
 
 void Timer::fire() {
     keys_.newTick();
+    const KeyboardLoan::HandlerRuns running(owner_.window());
     if (handler_)
         handler_();
 }

@@ -34,7 +34,7 @@ void KeyboardKeeper::installOnApplication() {
         return;
     installed_ = true;
     if (auto server = ServerFocus::connect())
-        display_ = {[server] { return server->keyboardIsNowhere(); },
+        display_ = {[server] { return server->keysUnderPointer(); },
                     [server] { return server->stacking(); }};
     connect(app, &QGuiApplication::focusWindowChanged, this, &KeyboardKeeper::focusChanged);
 }
@@ -56,18 +56,31 @@ void KeyboardKeeper::look() {
     soon_.stop();
     // A window that has closed may still be taken for the one with the keyboard a moment.
     const QWindow* focus = QGuiApplication::focusWindow();
-    if ((focus && focus->isVisible()) || !display_.keyboardIsNowhere ||
-        !display_.keyboardIsNowhere())
+    if ((focus && focus->isVisible()) || !display_.keysUnderPointer)
+        return;
+    const std::optional<WId> keysGo = display_.keysUnderPointer();
+    if (!keysGo)
+        return;
+    const std::vector<QWidget*> shown = shownWindows();
+    const bool ours = std::any_of(shown.begin(), shown.end(), [&keysGo](const QWidget* window) {
+        return window->windowHandle()->winId() == *keysGo;
+    });
+    if (*keysGo != 0 && !ours)
         return;
     if (QWidget* front = windowInFront())
         front->activateWindow();
 }
 
-QWidget* KeyboardKeeper::windowInFront() const {
+std::vector<QWidget*> KeyboardKeeper::shownWindows() {
     std::vector<QWidget*> shown;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (takesKeyboard(window))
             shown.push_back(window);
+    return shown;
+}
+
+QWidget* KeyboardKeeper::windowInFront() const {
+    const std::vector<QWidget*> shown = shownWindows();
     if (shown.empty())
         return nullptr;
     const std::vector<WId> stacking = display_.stacking ? display_.stacking() : std::vector<WId>{};

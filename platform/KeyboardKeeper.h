@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // Whatever of the game closes, the keyboard does not stay nowhere while a window of the game is
@@ -21,14 +22,18 @@ class KeyboardKeeper : public QObject {
     void installOnApplication();
     // A window of the game closed: look shortly whether the keyboard went nowhere.
     void lookSoon();
-    // The look: no window of the game has the keyboard, and the display says no window has
-    // it, so the game's window in front gets it. Tests call it rather than wait.
+    // The look: no window of the game has the keyboard, and the display says keys typed now
+    // would reach no window, or only a window of the game's under the pointer, so the game's
+    // window in front gets it. Keys that would reach another program are that program's. Tests
+    // call it rather than wait.
     void look();
 
-    // What the display says: whether no window has the keyboard (and none will get it), and
-    // its top-level windows, the bottom one first (empty: not known).
+    // What the display says: where keys go while no window has the keyboard (the top-level
+    // window under the pointer, 0 for none; std::nullopt: a window has the keyboard, or a window
+    // manager runs that gives it to one), and its top-level windows, the bottom one first
+    // (empty: not known).
     struct Display {
-        std::function<bool()> keyboardIsNowhere;
+        std::function<std::optional<WId>()> keysUnderPointer;
         std::function<std::vector<WId>()> stacking;
     };
     void setDisplay(Display display) { display_ = std::move(display); }
@@ -37,6 +42,8 @@ class KeyboardKeeper : public QObject {
     KeyboardKeeper();
     void focusChanged(QWindow* window);
     QWidget* windowInFront() const;
+    // The shown top-level windows of the game that can take the keyboard.
+    static std::vector<QWidget*> shownWindows();
 
     QTimer soon_;
     // The windows that had the keyboard, the latest last: where the display cannot say which

@@ -2,8 +2,25 @@
 
 #include <QApplication>
 
+namespace {
+// The window whose handler runs now, innermost first.
+QPointer<QWidget>& handlerWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+} // namespace
+
+KeyboardLoan::HandlerRuns::HandlerRuns(QWidget* window) : outer_(handlerWindow()) {
+    handlerWindow() = window;
+}
+
+KeyboardLoan::HandlerRuns::~HandlerRuns() {
+    handlerWindow() = outer_;
+}
+
 void KeyboardLoan::lend() {
-    lender_ = QApplication::activeWindow();
+    QWidget* handler = handlerWindow();
+    lender_ = handler && handler->isVisible() ? handler->window() : QApplication::activeWindow();
 }
 
 void KeyboardLoan::giveBack() {

@@ -45,15 +45,23 @@ bool ServerFocus::windowManagerRuns() const {
     return bool(there);
 }
 
-bool ServerFocus::keyboardIsNowhere() const {
+std::optional<WId> ServerFocus::keysUnderPointer() const {
     const Freed<xcb_get_input_focus_reply_t> focus{
         xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)};
     if (!focus)
-        return false;
+        return std::nullopt;
     const uint32_t window = focus->focus;
-    const bool nowhere =
-        window == XCB_NONE || window == XCB_INPUT_FOCUS_POINTER_ROOT || window == root_;
-    return nowhere && !windowManagerRuns();
+    const bool followsPointer = window == XCB_INPUT_FOCUS_POINTER_ROOT || window == root_;
+    if ((window != XCB_NONE && !followsPointer) || windowManagerRuns())
+        return std::nullopt;
+    if (!followsPointer)
+        return WId(0);
+    const Freed<xcb_query_pointer_reply_t> pointer{
+        xcb_query_pointer_reply(connection_, xcb_query_pointer(connection_, root_), nullptr)};
+    // A pointer on another screen, or not known: the keys may reach some window there.
+    if (!pointer || !pointer->same_screen)
+        return std::nullopt;
+    return WId(pointer->child);
 }
 
 std::vector<WId> ServerFocus::stacking() const {

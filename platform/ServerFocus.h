@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct xcb_connection_t;
@@ -14,9 +15,11 @@ class ServerFocus {
     // The server of the X display the game runs on; nothing on any other platform.
     static std::shared_ptr<ServerFocus> connect();
 
-    // No window has the keyboard (it is on the root, on none, or follows the pointer) and no
-    // window manager runs that would give it to one.
-    bool keyboardIsNowhere() const;
+    // Where keys typed now go while no window has the keyboard and no window manager runs that
+    // would give it to one: with the keyboard on none, nowhere (0); on the root, or following
+    // the pointer, to the top-level window under the pointer (0: none, the keys reach the root
+    // itself). std::nullopt: a window has the keyboard, or a window manager runs.
+    std::optional<WId> keysUnderPointer() const;
     // The top-level windows on the screen, the bottom one first.
     std::vector<WId> stacking() const;
 

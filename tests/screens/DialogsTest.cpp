@@ -7,6 +7,8 @@
 #include "screens/frmAbout.h"
 #include "screens/frmHighScores.h"
 #include "screens/frmLoad.h"
+#include "screens/frmMainForm.h"
+#include "screens/frmName.h"
 #include "screens/frmOptions.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 namespace {
 using DialogsTest = GameFixture;
@@ -322,9 +325,11 @@ TEST_F(DialogsTest, TheKeyboardNeverStaysOnNoWindow) {
     Foreground::clearOverride(); // the window that really has the keyboard
     KeyboardKeeper& keeper = KeyboardKeeper::instance();
     keeper.installOnApplication();
-    keeper.setDisplay({[] {
+    keeper.setDisplay({[]() -> std::optional<WId> {
                            const QWindow* focus = QGuiApplication::focusWindow();
-                           return !focus || !focus->isVisible();
+                           if (!focus || !focus->isVisible())
+                               return WId(0); // the keys would reach no window
+                           return std::nullopt;
                        },
                        {}});
     frmAbout& about = frmAbout::instance();
@@ -402,4 +407,68 @@ TEST_F(DialogsTest, TheKeyboardNeverStaysOnNoWindow) {
         keys.unload();
     }
     keeper.setDisplay({});
+}
+
+// The game never takes the keyboard from another program: where keys typed now would reach
+// another program's window (the keyboard following the pointer, which is over it), they stay
+// that program's; where they would reach no window, or the game's own under the pointer, the
+// game's window in front gets the keyboard.
+TEST_F(DialogsTest, TheKeyboardIsNeverTakenFromAnotherProgram) {
+    Foreground::clearOverride();
+    KeyboardKeeper& keeper = KeyboardKeeper::instance();
+    keeper.installOnApplication();
+    const WId gameWindow = game().window()->windowHandle()->winId();
+    struct Case {
+        const char* name;
+        std::optional<WId> keysGo;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"a window has the keyboard, or a window manager runs", std::nullopt, false},
+        {"the keys would reach no window", WId(0), true},
+        {"the game's window is under the pointer", gameWindow, true},
+        {"another program's window is under the pointer", gameWindow ^ 0x7f0000, false},
+    };
+    for (const Case& c : cases) {
+        QWidget closing; // a window of the game that had the keyboard closes
+        closing.show();
+        closing.activateWindow();
+        QApplication::processEvents();
+        if (QApplication::activeWindow() != &closing)
+            GTEST_SKIP() << "this platform moves no keyboard focus";
+        closing.hide();
+        QApplication::processEvents();
+        ASSERT_NE(QApplication::activeWindow(), game().window()) << c.name;
+        keeper.setDisplay({[&c] { return c.keysGo; }, {}});
+        keeper.look();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow() == game().window(), c.takes) << c.name;
+    }
+    keeper.setDisplay({});
+}
+
+// A box gives the keyboard back to the window whose handler opened it, the one the player is in
+// after it, also when that window did not have the keyboard yet: under a window manager the name
+// prompt gets it a moment after it shows, and a Start still held from the title menu brings its
+// refusal at its first tick, while the title menu still has the keyboard.
+TEST_F(DialogsTest, ABoxGivesTheKeyboardBackToTheWindowItBelongsTo) {
+    game().unload();
+    Foreground::clearOverride();
+    frmMainForm& title = frmMainForm::instance();
+    frmName& prompt = frmName::instance();
+    title.show();
+    prompt.show();
+    title.window()->activateWindow();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != title.window())
+        GTEST_SKIP() << "this platform moves no keyboard focus";
+    KeyState::instance().setDown(vk::Enter, true);
+    {
+        BoxClicks clicks({QMessageBox::Ok});
+        prompt.tmrEnter.fire();
+    }
+    KeyState::instance().setDown(vk::Enter, false);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), prompt.window());
+    EXPECT_TRUE(prompt.loaded());
 }
