@@ -290,6 +290,10 @@ bool KeyState::sameDelivery(const QKeyEvent& event, QObject* watched) const {
     if (auto* window = qobject_cast<QWindow*>(delivery_.receiver.data()))
         return widget->window()->windowHandle() == window;
     auto* earlier = qobject_cast<QWidget*>(delivery_.receiver.data());
+    // An open menu hands the keys it has no use for (Left and Right) on to the menu bar or the
+    // menu that opened it, in a window of its own.
+    if (qobject_cast<QMenu*>(earlier) && isMenu(widget))
+        return true;
     return earlier && widget->isAncestorOf(earlier);
 }
 

@@ -1,5 +1,6 @@
 #include "forms/Form.h"
 #include "forms/GameStyle.h"
+#include "forms/MenuKeys.h"
 #include "platform/AppFolder.h"
 #include "platform/EmbeddedAssets.h"
 #include "platform/GameFont.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     registerEmbeddedAssets();
     installGameStyle();
+    MenuKeys::installOnApplication();
     QApplication::setApplicationName(QStringLiteral("Scorchvale"));
     if (!folderFound) {
         tellFolderNotFound();

@@ -512,6 +512,48 @@ TEST_F(KeyboardTest, AfterAMenuClosesTheKeysAreTheGames) {
     }
 }
 
+// An open menu keeps the keys every desktop gives it: Left and Right open the neighbouring menu
+// (round the bar), and a tap of Alt closes it, after which the keys are the game's at once.
+TEST_F(KeyboardTest, AnOpenMenuTakesTheArrowsAndATapOfAltClosesIt) {
+    auto& s = modSCV;
+    game().window()->activateWindow();
+    QApplication::processEvents();
+    if (QApplication::activeWindow() != game().window())
+        GTEST_SKIP() << "this platform moves no keyboard focus";
+    startPlaying();
+    noEnemies();
+    auto* bar = game().window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const auto menu = [bar](int index) { return bar->actions().at(index)->menu(); };
+    bar->setActiveAction(bar->actions().at(0)); // File, as a click opens it
+    ASSERT_EQ(QApplication::activePopupWidget(), menu(0));
+    const std::pair<Qt::Key, int> steps[] = {
+        {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}, {Qt::Key_Left, 0}};
+    for (const auto& [key, open] : steps) {
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), key);
+        EXPECT_EQ(QApplication::activePopupWidget(), menu(open)) << "after " << key;
+        EXPECT_FALSE(game().tmrMoves.Enabled()) << "the game stands still under a menu";
+    }
+    // With a menu that File opens, Alt closes them all.
+    QMenu* more = menu(0)->addMenu(QStringLiteral("More"));
+    more->addAction(QStringLiteral("Nothing"));
+    more->popup(menu(0)->mapToGlobal(QPoint(menu(0)->width(), 0)));
+    ASSERT_EQ(QApplication::activePopupWidget(), more);
+    QTest::keyClick(more->windowHandle(), Qt::Key_Alt);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "Alt left a menu open";
+    game().tmrBGmusic.fire();
+    ASSERT_TRUE(game().tmrMoves.Enabled());
+    QWindow* window = game().window()->windowHandle();
+    const int16_t y = s.PlayerY;
+    QTest::keyPress(window, Qt::Key_Down);
+    tick(3);
+    EXPECT_EQ(s.PlayerY, y + 30);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a key opened a menu";
+    QTest::keyRelease(window, Qt::Key_Down);
+    while (QWidget* open = QApplication::activePopupWidget())
+        open->close();
+}
+
 // A key pressed in the game stays down while another program has the keyboard and after the
 // game gets it back, as long as the server holds it down: held fire fires on, and the level
 // does not end while it is held; let go in the other program, the level ends at once.

@@ -1,4 +1,5 @@
 #include "forms/GameStyle.h"
+#include "forms/MenuKeys.h"
 #include "platform/EmbeddedAssets.h"
 #include "platform/GameFont.h"
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     registerEmbeddedAssets();
     registerGameFont();
     installGameStyle();
+    MenuKeys::installOnApplication();
     QApplication::setApplicationName(QStringLiteral("Scorchvale"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
