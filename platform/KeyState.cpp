@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaMethod>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -166,6 +167,7 @@ void KeyState::focusChanged(QWindow* window) {
         keyboardLost();
         return;
     }
+    keyboardAway_ = false;
     serverWatch_.stop();
     if (server_) {
         matchServer();
@@ -211,15 +213,31 @@ void KeyState::keyboardLost() {
         return;
     }
     // The releases of the keys held now go to another program: the server tells of them.
+    keyboardAway_ = true;
     resync();
-    if (downCount_ > 0)
-        serverWatch_.start();
+    updateServerWatch();
 }
 
 void KeyState::watchServer() {
     resync();
-    if (downCount_ == 0 || !server_)
+    updateServerWatch();
+}
+
+void KeyState::updateServerWatch() {
+    // Readers ask the server themselves when they look; only a sleeper needs telling.
+    const bool needed = keyboardAway_ && server_ && downCount_ > 0 &&
+                        isSignalConnected(QMetaMethod::fromSignal(&KeyState::changed));
+    if (!needed)
         serverWatch_.stop();
+    else if (!serverWatch_.isActive())
+        serverWatch_.start();
+}
+
+void KeyState::connectNotify(const QMetaMethod& signal) {
+    // A sleeper that leaves is noticed at the watch's next look: the toolkit tells of a
+    // disconnection while it still holds the lock that isSignalConnected takes.
+    if (signal == QMetaMethod::fromSignal(&KeyState::changed))
+        updateServerWatch();
 }
 
 void KeyState::setDown(int code, bool down) {
@@ -238,6 +256,7 @@ void KeyState::tap(int code) {
 
 void KeyState::releaseAll() {
     serverWatch_.stop();
+    keyboardAway_ = false;
     for (int code = 0; code < vk::Count; ++code)
         release(code);
     lastCountedCode_ = 0;

@@ -36,10 +36,11 @@ using KeySet = std::bitset<256>;
 //   another program has the keyboard and after the game gets it back; a key pressed in another
 //   program is not seen;
 // - no key stays down after its release, whichever window had the keyboard: where the display
-//   server can say which keys are down (X11), the state is checked against it, and while no
-//   window of the game has the keyboard it is asked every few milliseconds, so a release in
-//   another program counts at once; elsewhere every key counts as up when the game loses the
-//   keyboard, and a key whose window went away at the next change of focus.
+//   server can say which keys are down (X11), the state is checked against it whenever a
+//   reader looks, and while no window of the game has the keyboard and something waits for a
+//   key to change (a timer asleep until then) it is asked every few milliseconds, so a release
+//   in another program wakes it at once; elsewhere every key counts as up when the game loses
+//   the keyboard, and a key whose window went away at the next change of focus.
 class KeyState : public QObject {
     Q_OBJECT
   public:
@@ -79,7 +80,8 @@ class KeyState : public QObject {
     void tap(int code); // pressed and released again before the next query
     void releaseAll();
     // No window of the game has the keyboard any more: the keys the server has up are up, and
-    // the others are watched for their release (with no server to ask, every key is up).
+    // the others are watched for their release while something waits for a change (with no
+    // server to ask, every key is up).
     void keyboardLost();
     // The watch over the keys held while no window of the game has the keyboard: whether it
     // runs, and one of its looks (tests call it rather than wait).
@@ -91,10 +93,13 @@ class KeyState : public QObject {
 
   signals:
     // A key went down or up, or a press counted or was spent: a poll may answer otherwise now.
+    // Whoever listens waits for that: while anyone does, the release of a key held while
+    // another program has the keyboard is looked for at once.
     void changed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
   private:
     KeyState();
@@ -128,6 +133,8 @@ class KeyState : public QObject {
     // The key is down from a press no window of the game saw: no press, and not down for the
     // polls; its repeats and its release press nothing.
     void heldFromBefore(int code);
+    // Watches the server while it must: the keyboard away, a key held, and someone waiting.
+    void updateServerWatch();
 
     std::array<bool, 256> down_{};
     std::array<uint32_t, 256> presses_{};
@@ -155,6 +162,7 @@ class KeyState : public QObject {
     ServerQuery server_;
     bool releasesAreReal_ = false;
     QTimer serverWatch_;
+    bool keyboardAway_ = false; // no window of the game has the keyboard
     // Key events and changes of focus seen so far: the server's answer is asked anew after
     // each (see ServerKeyboard).
     uint64_t keyEvents_ = 0;

@@ -394,3 +394,31 @@ TEST_F(KeyStateTest, TypingCountsOnlyForTheReaderOfItsOwnWindow) {
 }
 
 } // namespace
+
+// While another program has the keyboard, the server is watched for the release of a key held
+// from the game only while something waits for a key to change (a timer asleep until then);
+// readers ask the server themselves when they look.
+TEST_F(KeyStateTest, TheServerIsWatchedOnlyWhileSomethingWaitsForAKey) {
+    KeySet server;
+    keys.setServer([&server] { return std::optional<KeySet>(server); }, true);
+    server.set(vk::Space);
+    press(game, Qt::Key_Space);
+    keys.keyboardLost();
+    EXPECT_FALSE(keys.watchingServer()) << "nothing waits";
+
+    QObject sleeper;
+    bool woken = false;
+    auto wait = QObject::connect(&keys, &KeyState::changed, &sleeper, [&woken] { woken = true; });
+    EXPECT_TRUE(keys.watchingServer()) << "a sleeper waits";
+    QObject::disconnect(wait);
+    keys.watchServer();
+    EXPECT_FALSE(keys.watchingServer()) << "the sleeper woke for something else";
+
+    QObject::connect(&keys, &KeyState::changed, &sleeper, [&woken] { woken = true; });
+    ASSERT_TRUE(keys.watchingServer());
+    server.reset(); // let go in the other program
+    keys.watchServer();
+    EXPECT_TRUE(woken);
+    EXPECT_FALSE(keys.isDown(vk::Space));
+    EXPECT_FALSE(keys.watchingServer()) << "no key held";
+}
