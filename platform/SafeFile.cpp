@@ -254,6 +254,7 @@ FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap,
         ::unlink(temporaryName.constData());
         return failed(FileState::Unwritable, error);
     };
+    (void)injected(Step::Permissions, path);
     // The new file belongs to whom the old one did, with its permissions; a copy to whom the
     // original belongs, with the original's, so a private table stays private in its copy.
     struct stat model = old;

@@ -94,9 +94,11 @@ QString folderReason(int error);
 void ignoreFileSizeSignal();
 
 // Tests make a step fail: the function answers an error number for the step on the path (the
-// target's, for the steps of a write), or 0 to let it run. Sync is the new file's own sync;
-// OpenFolder and SyncFolder open and sync the folder after the rename.
-enum class Step { Open, Read, Create, Write, Sync, Rename, OpenFolder, SyncFolder };
+// target's, for the steps of a write), or 0 to let it run. Permissions sets the new file's
+// owner and permissions, right after its temporary file is made: a test sees that file there
+// as it was first made. Sync is the new file's own sync; OpenFolder and SyncFolder open and
+// sync the folder after the rename.
+enum class Step { Open, Read, Create, Permissions, Write, Sync, Rename, OpenFolder, SyncFolder };
 using Fault = std::function<int(Step step, const QByteArray& path)>;
 void setFault(Fault fault);
 
