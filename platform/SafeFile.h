@@ -69,7 +69,9 @@ int openMedia(const QByteArray& path);
 // already holds exactly these bytes is left alone. Refuses a name that is not a plain file, a
 // file the player has made read-only, and bytes over `cap` (they could not be read back).
 // A replaced file keeps its owner and permissions; a new one takes those of the plain file
-// `like` when one is named (a copy of it), else the defaults.
+// `like` when one is named (a copy of it), else those the umask gives. Till its bytes are in,
+// the temporary file is readable by its owner alone, and by no one the old file (or `like`)
+// keeps out; a failure to set the final permissions fails the write.
 // Unsynced when only the folder's sync failed, FolderUnopened when the folder could not be
 // opened to sync it: either way the rename is done, the new file is in place.
 // A write over the system's file-size limit fails like one on a full disk (see
@@ -94,11 +96,11 @@ QString folderReason(int error);
 void ignoreFileSizeSignal();
 
 // Tests make a step fail: the function answers an error number for the step on the path (the
-// target's, for the steps of a write), or 0 to let it run. Permissions sets the new file's
-// owner and permissions, right after its temporary file is made: a test sees that file there
-// as it was first made. Sync is the new file's own sync; OpenFolder and SyncFolder open and
-// sync the folder after the rename.
-enum class Step { Open, Read, Create, Permissions, Write, Sync, Rename, OpenFolder, SyncFolder };
+// target's, for the steps of a write), or 0 to let it run. Permissions gives the new file its
+// owner and permissions once its bytes are in: till then a test sees the temporary file as it
+// was made. Sync is the new file's own sync; OpenFolder and SyncFolder open and sync the
+// folder after the rename.
+enum class Step { Open, Read, Create, Write, Permissions, Sync, Rename, OpenFolder, SyncFolder };
 using Fault = std::function<int(Step step, const QByteArray& path)>;
 void setFault(Fault fault);
 

@@ -7,6 +7,8 @@
 #include "screens/SaveFile.h"
 #include "screens/frmLoad.h"
 
+#include <map>
+
 // No row of the table and no saved slot the player had is lost without a word: a file that is
 // not as the game writes it is kept as it was in a copy beside it, with its permissions,
 // before the game writes over it, and line ends doubled by a copying tool read as one.
@@ -214,7 +216,7 @@ TEST_F(KeptTableTest, ACopyNeverWritesOverAnother) {
 }
 
 // A copy is as private as the file it keeps: it takes the file's permissions, as the rewritten
-// file does.
+// file does, and the temporary files of both are their owner's alone until the bytes are in.
 TEST_F(KeptTableTest, ACopyHasThePermissionsOfTheFile) {
     const QString copy = appFolder() + "/scvhs-kept-1.txt";
     for (const mode_t mode : {mode_t(0600), mode_t(0664)}) {
@@ -225,10 +227,23 @@ TEST_F(KeptTableTest, ACopyHasThePermissionsOfTheFile) {
         ASSERT_EQ(::chmod(QFile::encodeName(scoresFile()).constData(), mode), 0);
         modSCV.Score = 12345;
         table().EntersResult = true;
-        table().show();
+        std::map<QString, mode_t> firstModes; // of each temporary file, as another user sees it
+        {
+            InjectedFault watch([&](SafeFile::Step step, const QByteArray&) {
+                if (step == SafeFile::Step::Permissions)
+                    for (const QString& entry : folderEntries(appFolder()))
+                        if (entry.contains(".scvtmp."))
+                            firstModes.emplace(entry, permissions(appFolder() + '/' + entry));
+                return 0;
+            });
+            table().show();
+        }
         answers.expect(keptTable(QFile::encodeName(copy)), MsgBox::Answer::Ok);
         table().Timer1.fire();
         table().unload();
+        EXPECT_EQ(firstModes.size(), 2u); // the copy's and the table's
+        for (const auto& [temporary, first] : firstModes)
+            EXPECT_EQ(first & 077, 0u) << temporary.toStdString();
         EXPECT_EQ(permissions(copy), mode);
         EXPECT_EQ(permissions(scoresFile()), mode);
         EXPECT_EQ(bytesOf(copy), linesOf(defaultValues() + ownValues()));
