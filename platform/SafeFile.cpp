@@ -322,6 +322,17 @@ FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap,
     return {};
 }
 
+FileResult writable(const QByteArray& path) {
+    struct stat info {};
+    if (::lstat(path.constData(), &info) == 0 &&
+        ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
+        return failed(FileState::Unwritable, errno);
+    // The temporary file is made in the folder, and renamed there.
+    if (::faccessat(AT_FDCWD, folderOfPath(path).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return failed(FileState::Unwritable, errno);
+    return {};
+}
+
 int removeStrayTemporaries(const QByteArray& folder) {
     if (folder.isEmpty())
         return 0;

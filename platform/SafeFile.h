@@ -79,6 +79,11 @@ int openMedia(const QByteArray& path);
 FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap,
                    const QByteArray& like = {});
 
+// Whether the player's permissions refuse a write to `path` before anything is written:
+// Unwritable (with the reason) when the file is there and read-only, or its folder is (or the
+// disk). Ok otherwise, also for whom permissions do not stop (root).
+FileResult writable(const QByteArray& path);
+
 // Removes the temporary files of the game's own naming ("<name>.scvtmp.XXXXXX") that a kill
 // during a write left in `folder`. The number removed: none in a folder that cannot be listed.
 int removeStrayTemporaries(const QByteArray& folder);

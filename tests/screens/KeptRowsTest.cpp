@@ -1,5 +1,6 @@
 #include "tests/game/GameFixture.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tests/support/AsPlayer.h"
 #include "tests/support/HostileFiles.h"
 
 #include "platform/AppFolder.h"
@@ -250,6 +251,55 @@ TEST_F(KeptTableTest, ACopyHasThePermissionsOfTheFile) {
     }
 }
 
+// A table or save file the game may not write over: the file itself is read-only, or its
+// folder is. Mode 0 leaves the folder as it is.
+struct Refused {
+    const char* name;
+    mode_t file, folder;
+};
+const Refused RefusedWrites[] = {
+    {"a read-only file", 0444, 0},
+    {"a file in a read-only folder", 0644, 0555},
+};
+
+// No copy is kept for a write that cannot happen: the game over says why the result could not
+// be saved, and the table stays as it was, alone in its folder.
+TEST_F(KeptTableTest, NoCopyWhenTheTableCannotBeWritten) {
+    const QByteArray odd = linesOf(defaultValues(), "\r\r\n");
+    const QByteArray folder = QFile::encodeName(appFolder());
+    for (const Refused& c : RefusedWrites) {
+        SCOPED_TRACE(c.name);
+        Form::destroyAll();
+        QFile::remove(appFolder() + "/scvhs-kept-1.txt");
+        writeScores(odd);
+        ASSERT_EQ(::chmod(QFile::encodeName(scoresFile()).constData(), c.file), 0);
+        modSCV.PlayerName = "Ann";
+        modSCV.Score = 12345;
+        modSCV.Level = 3;
+        table().EntersResult = true;
+        {
+            const AsPlayer player(appFolder());
+            if (!player.asPlayer()) {
+                GTEST_SKIP() << "the tests cannot run as a player here";
+            }
+            if (c.folder) {
+                ASSERT_EQ(::chmod(folder.constData(), c.folder), 0);
+            }
+            table().show();
+            ::chmod(folder.constData(), 0755);
+        }
+        answers.expect("The high scores could not be saved: " +
+                           SafeFile::describe(scoresPath(), {FileState::Unwritable, EACCES}) +
+                           ". The file is left as it was.",
+                       MsgBox::Answer::Ok);
+        table().Timer1.fire();
+        table().unload();
+        EXPECT_EQ(readScores(), odd);
+        EXPECT_EQ(folderEntries(appFolder()), QStringList{"scvhs.txt"});
+        ASSERT_EQ(::chmod(scoresPath().constData(), 0644), 0);
+    }
+}
+
 // A save keeps every slot the player had: in the file, or, when the file was not as the game
 // writes it, in a copy beside it. Doubled line ends read as one.
 TEST_F(KeptSaveTest, ASaveKeepsEverySlotInTheFileOrInACopy) {
@@ -326,4 +376,41 @@ TEST_F(KeptSaveTest, WhenEveryCopyNameIsTakenTheSaveFileStays) {
     EXPECT_EQ(folderEntries(appFolder()), taken);
     EXPECT_EQ(frmLoad::instance().lblFileName[1]->Caption, "Name: Cy");
     frmLoad::instance().lblOkay_Click();
+}
+
+// No copy is kept for a save that cannot happen: the player learns why the game could not be
+// saved, and the save file stays as it was, alone in its folder.
+TEST_F(KeptSaveTest, NoCopyWhenTheSaveFileCannotBeWritten) {
+    const QByteArray file = SaveFile::path();
+    const QByteArray odd = linesOf(slotValues({"Bo", "Cy", "Di"}), "\r\r\n");
+    const QByteArray folder = QFile::encodeName(appFolder());
+    for (const Refused& c : RefusedWrites) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(appFolder() + "/scvsf-kept-1.txt");
+        writeBytes(file, odd);
+        ASSERT_EQ(::chmod(file.constData(), c.file), 0);
+        modSCV.PlayerName = "Ann";
+        game().mnuSave_Click();
+        answers.expect(SaveQuestion, MsgBox::Answer::Yes);
+        answers.expect("The game could not be saved: " +
+                           SafeFile::describe(file, {FileState::Unwritable, EACCES}) +
+                           ". The saved games are left as they were.",
+                       MsgBox::Answer::Ok);
+        {
+            const AsPlayer player(appFolder());
+            if (!player.asPlayer()) {
+                GTEST_SKIP() << "the tests cannot run as a player here";
+            }
+            if (c.folder) {
+                ASSERT_EQ(::chmod(folder.constData(), c.folder), 0);
+            }
+            frmLoad::instance().lblFileName_Click(1);
+            ::chmod(folder.constData(), 0755);
+        }
+        EXPECT_EQ(bytesOf(QFile::decodeName(file)), odd);
+        EXPECT_EQ(folderEntries(appFolder()), QStringList{"scvsf.txt"});
+        EXPECT_EQ(frmLoad::instance().lblFileName[1]->Caption, "Name: Cy");
+        frmLoad::instance().lblOkay_Click();
+        ASSERT_EQ(::chmod(file.constData(), 0644), 0);
+    }
 }
