@@ -231,7 +231,7 @@ int openMedia(const QByteArray& path) {
 FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap,
                    const QByteArray& like) {
     if (bytes.size() > cap)
-        return failed(FileState::TooLarge);
+        return failed(FileState::TooLargeToWrite);
     if (path.isEmpty())
         return failed(FileState::Unwritable, ENOENT);
     const QByteArray& name = path;
@@ -388,6 +388,8 @@ QString describe(const QByteArray& path, const FileResult& result) {
             .arg(file);
     case FileState::TooLarge:
         return QStringLiteral("the file %1 is too large for the game").arg(file);
+    case FileState::TooLargeToWrite:
+        return QStringLiteral("the new file %1 would be too large to write").arg(file);
     case FileState::Unreadable:
         return QStringLiteral("the file %1 cannot be read (%2)").arg(file, reason(result.error));
     case FileState::Unwritable:

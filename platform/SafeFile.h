@@ -8,9 +8,12 @@
 // What became of a read or a write of one of the game's files.
 enum class FileState {
     Ok,
-    Missing,    // no file of that name
-    NotPlain,   // a link, folder, device, FIFO or socket: never followed, opened or replaced
-    TooLarge,   // larger than any file of its kind the game writes
+    Missing,  // no file of that name
+    NotPlain, // a link, folder, device, FIFO or socket: never followed, opened or replaced
+    TooLarge, // larger than any file of its kind the game writes
+    // Not written: the new file would be larger than the game reads back. The old file is
+    // untouched.
+    TooLargeToWrite,
     Unreadable, // there, but it cannot be read
     Unwritable, // the new file could not be put in place; the old one is untouched
     Unsynced,   // the new file is in place, but the disk reported an error making it last
@@ -67,7 +70,8 @@ int openMedia(const QByteArray& path);
 // Puts `bytes` in place of the file at `path`: written to a temporary file beside it, every
 // write checked, synced, renamed over the old file, and the folder synced. A file that
 // already holds exactly these bytes is left alone. Refuses a name that is not a plain file, a
-// file the player has made read-only, and bytes over `cap` (they could not be read back).
+// file the player has made read-only, and bytes over `cap` (TooLargeToWrite: they could not be
+// read back).
 // A replaced file keeps its owner and permissions; a new one takes those of the plain file
 // `like` when one is named (a copy of it), else those the umask gives. Till its bytes are in,
 // the temporary file is readable by its owner alone, and by no one the old file (or `like`)

@@ -204,6 +204,7 @@ ff::ResToFileResult ff::resToFile(const QString& FileName, int ResID, const QStr
         return ResToFileResult::Written;
     case FileState::NotPlain:
     case FileState::TooLarge:
+    case FileState::TooLargeToWrite:
         return ResToFileResult::Refused;
     default:
         return ResToFileResult::NotWritten;

@@ -74,7 +74,7 @@ TEST_F(SafeFileTest, ReplacesOnlyPlainFiles) {
     EXPECT_EQ(bytesOf(path()), "2\r\n");
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"scvhs.txt"});
     // Bytes the game could not read back are not written.
-    EXPECT_EQ(SafeFile::replace(path(), QByteArray(9, 'x'), 8).state, FileState::TooLarge);
+    EXPECT_EQ(SafeFile::replace(path(), QByteArray(9, 'x'), 8).state, FileState::TooLargeToWrite);
     EXPECT_EQ(bytesOf(path()), "2\r\n");
 }
 
@@ -376,6 +376,7 @@ TEST_F(SafeFileTest, TroubleIsToldInPlainWords) {
              " is a link or a special file, not a "
              "plain file"},
         {{FileState::TooLarge, 0}, "the file " + file + " is too large for the game"},
+        {{FileState::TooLargeToWrite, 0}, "the new file " + file + " would be too large to write"},
         {{FileState::Unreadable, EACCES},
          "the file " + file +
              " cannot be read (permission "
