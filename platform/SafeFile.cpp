@@ -10,7 +10,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -102,6 +104,18 @@ QByteArray randomSuffix() {
     for (qsizetype i = 0; i < TemporarySuffixLength; ++i)
         suffix.append(letters[QRandomGenerator::global()->bounded(62)]);
     return suffix;
+}
+
+// 0666 less the umask: the permissions a plain open gives a new file. The umask is read, not
+// set: setting it, even for a moment, would set it for every thread.
+mode_t newFileMode() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("Umask:"))
+            return 0666 & ~mode_t(std::stoul(line.substr(6), nullptr, 8));
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
 bool isLetterOrDigit(char c) {
@@ -217,7 +231,7 @@ int openMedia(const QByteArray& path) {
 FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap,
                    const QByteArray& like) {
     if (bytes.size() > cap)
-        return failed(FileState::TooLarge);
+        return failed(FileState::TooLargeToWrite);
     if (path.isEmpty())
         return failed(FileState::Unwritable, ENOENT);
     const QByteArray& name = path;
@@ -236,6 +250,17 @@ FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap,
             return {};
     }
 
+    // The new file belongs to whom the old one did, with its permissions; a copy to whom the
+    // original belongs, with the original's, so a private table stays private in its copy; a
+    // new file takes the permissions the umask gives.
+    struct stat model = old;
+    const bool modelled = exists || (!like.isEmpty() && ::lstat(like.constData(), &model) == 0 &&
+                                     S_ISREG(model.st_mode));
+    const mode_t finalMode = modelled ? model.st_mode & 07777 : newFileMode();
+    // Until its bytes are in, the temporary file is its owner's alone, and never more open than
+    // the file it stands for: no one reads a private table in it as it is written.
+    const mode_t privateMode = modelled ? model.st_mode & 0600 : 0600;
+
     const auto [folder, fileName] = splitPath(path);
     QByteArray temporaryName;
     Descriptor fd;
@@ -244,7 +269,8 @@ FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap,
             return failed(FileState::Unwritable, error);
         temporaryName = joinPath(folder, fileName + TemporaryTag + randomSuffix());
         fd.reset(::open(temporaryName.constData(),
-                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0666));
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC,
+                        privateMode));
         if (fd.get() < 0 && errno != EEXIST)
             return failed(FileState::Unwritable, errno);
     }
@@ -254,17 +280,15 @@ FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap,
         ::unlink(temporaryName.constData());
         return failed(FileState::Unwritable, error);
     };
-    // The new file belongs to whom the old one did, with its permissions; a copy to whom the
-    // original belongs, with the original's, so a private table stays private in its copy.
-    struct stat model = old;
-    const bool modelled = exists || (!like.isEmpty() && ::lstat(like.constData(), &model) == 0 &&
-                                     S_ISREG(model.st_mode));
-    if (modelled) {
-        [[maybe_unused]] const bool owned =
-            ::geteuid() != 0 || ::fchown(fd.get(), model.st_uid, model.st_gid) == 0;
-        ::fchmod(fd.get(), model.st_mode & 07777);
-    }
     if (!writeAll(fd.get(), bytes, path))
+        return abandon(errno);
+    if (const int error = injected(Step::Permissions, path))
+        return abandon(error);
+    // The owner first: a change of owner clears the set-user and set-group bits.
+    [[maybe_unused]] const bool owned =
+        !modelled || ::geteuid() != 0 || ::fchown(fd.get(), model.st_uid, model.st_gid) == 0;
+    // A file left private, or more open than it should be, is not the file the player had.
+    if (::fchmod(fd.get(), finalMode) != 0)
         return abandon(errno);
     if (const int error = injected(Step::Sync, path))
         return abandon(error);
@@ -295,6 +319,17 @@ FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap,
         return failed(FileState::Unsynced, error);
     if (::fsync(dir.get()) != 0 && errno != EINVAL && errno != EROFS)
         return failed(FileState::Unsynced, errno);
+    return {};
+}
+
+FileResult writable(const QByteArray& path) {
+    struct stat info {};
+    if (::lstat(path.constData(), &info) == 0 &&
+        ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0)
+        return failed(FileState::Unwritable, errno);
+    // The temporary file is made in the folder, and renamed there.
+    if (::faccessat(AT_FDCWD, folderOfPath(path).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return failed(FileState::Unwritable, errno);
     return {};
 }
 
@@ -353,6 +388,8 @@ QString describe(const QByteArray& path, const FileResult& result) {
             .arg(file);
     case FileState::TooLarge:
         return QStringLiteral("the file %1 is too large for the game").arg(file);
+    case FileState::TooLargeToWrite:
+        return QStringLiteral("the new file %1 would be too large to write").arg(file);
     case FileState::Unreadable:
         return QStringLiteral("the file %1 cannot be read (%2)").arg(file, reason(result.error));
     case FileState::Unwritable:

@@ -8,9 +8,12 @@
 // What became of a read or a write of one of the game's files.
 enum class FileState {
     Ok,
-    Missing,    // no file of that name
-    NotPlain,   // a link, folder, device, FIFO or socket: never followed, opened or replaced
-    TooLarge,   // larger than any file of its kind the game writes
+    Missing,  // no file of that name
+    NotPlain, // a link, folder, device, FIFO or socket: never followed, opened or replaced
+    TooLarge, // larger than any file of its kind the game writes
+    // Not written: the new file would be larger than the game reads back. The old file is
+    // untouched.
+    TooLargeToWrite,
     Unreadable, // there, but it cannot be read
     Unwritable, // the new file could not be put in place; the old one is untouched
     Unsynced,   // the new file is in place, but the disk reported an error making it last
@@ -67,15 +70,23 @@ int openMedia(const QByteArray& path);
 // Puts `bytes` in place of the file at `path`: written to a temporary file beside it, every
 // write checked, synced, renamed over the old file, and the folder synced. A file that
 // already holds exactly these bytes is left alone. Refuses a name that is not a plain file, a
-// file the player has made read-only, and bytes over `cap` (they could not be read back).
+// file the player has made read-only, and bytes over `cap` (TooLargeToWrite: they could not be
+// read back).
 // A replaced file keeps its owner and permissions; a new one takes those of the plain file
-// `like` when one is named (a copy of it), else the defaults.
+// `like` when one is named (a copy of it), else those the umask gives. Till its bytes are in,
+// the temporary file is readable by its owner alone, and by no one the old file (or `like`)
+// keeps out; a failure to set the final permissions fails the write.
 // Unsynced when only the folder's sync failed, FolderUnopened when the folder could not be
 // opened to sync it: either way the rename is done, the new file is in place.
 // A write over the system's file-size limit fails like one on a full disk (see
 // ignoreFileSizeSignal).
 FileResult replace(const QByteArray& path, const QByteArray& bytes, qint64 cap,
                    const QByteArray& like = {});
+
+// Whether the player's permissions refuse a write to `path` before anything is written:
+// Unwritable (with the reason) when the file is there and read-only, or its folder is (or the
+// disk). Ok otherwise, also for whom permissions do not stop (root).
+FileResult writable(const QByteArray& path);
 
 // Removes the temporary files of the game's own naming ("<name>.scvtmp.XXXXXX") that a kill
 // during a write left in `folder`. The number removed: none in a folder that cannot be listed.
@@ -94,9 +105,11 @@ QString folderReason(int error);
 void ignoreFileSizeSignal();
 
 // Tests make a step fail: the function answers an error number for the step on the path (the
-// target's, for the steps of a write), or 0 to let it run. Sync is the new file's own sync;
-// OpenFolder and SyncFolder open and sync the folder after the rename.
-enum class Step { Open, Read, Create, Write, Sync, Rename, OpenFolder, SyncFolder };
+// target's, for the steps of a write), or 0 to let it run. Permissions gives the new file its
+// owner and permissions once its bytes are in: till then a test sees the temporary file as it
+// was made. Sync is the new file's own sync; OpenFolder and SyncFolder open and sync the
+// folder after the rename.
+enum class Step { Open, Read, Create, Write, Permissions, Sync, Rename, OpenFolder, SyncFolder };
 using Fault = std::function<int(Step step, const QByteArray& path)>;
 void setFault(Fault fault);
 

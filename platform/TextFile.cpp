@@ -242,6 +242,9 @@ FileResult LineWriter::writeKeeping(const QByteArray& path, QByteArray* keptAs) 
         keptAs->clear();
     const FileRead old = SafeFile::read(path, SafeFile::TextCap);
     if (old.result && !old.bytes.isEmpty() && !asWritten(old.bytes, lines_.size())) {
+        // A write the permissions refuse needs no copy: the file stays as it is.
+        if (const FileResult refused = SafeFile::writable(path); !refused)
+            return refused;
         const KeptCopy kept = keepCopy(path, old.bytes);
         if (!kept.result.replaced())
             return kept.result;

@@ -52,7 +52,8 @@ class LineWriter {
     // The same over a file the player may have changed by hand. Each line is one field (see
     // field()): an old file that is not empty and not as the game writes it (asWritten) is
     // first kept byte for byte in a copy beside it (keepCopy), which `keptAs` then names.
-    // When no copy can be made nothing is written and the result says why.
+    // When no copy can be made nothing is written and the result says why; a write the
+    // permissions refuse (SafeFile::writable) makes none.
     FileResult writeKeeping(const QByteArray& path, QByteArray* keptAs = nullptr) const;
 
     // A text as one field: quoted when it would not read back whole on its own.

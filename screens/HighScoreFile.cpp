@@ -1,6 +1,7 @@
 #include "screens/HighScoreFile.h"
 
 #include "platform/AppFolder.h"
+#include "platform/PathText.h"
 #include "platform/TextFile.h"
 #include "screens/HighScoreDefaults.h"
 
@@ -105,6 +106,13 @@ FileResult write(const HighScoreTable& table, const QByteArray& path) {
 
 FileResult writeKeeping(const HighScoreTable& table, const QByteArray& path, QByteArray* keptAs) {
     return linesOf(table).writeKeeping(path, keptAs);
+}
+
+QString describe(const QByteArray& path, const FileResult& result) {
+    if (result.state == FileState::TooLargeToWrite)
+        return QStringLiteral("the new table would be too large to write to the file %1")
+            .arg(shownPath(path));
+    return SafeFile::describe(path, result);
 }
 
 } // namespace HighScoreFile

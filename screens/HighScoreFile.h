@@ -58,4 +58,8 @@ FileResult write(const HighScoreTable& table, const QByteArray& path);
 FileResult writeKeeping(const HighScoreTable& table, const QByteArray& path,
                         QByteArray* keptAs = nullptr);
 
+// What became of a read or a write of the table, in a few plain words (SafeFile::describe): a
+// new table too large to write is told as such, never as the file that was read.
+QString describe(const QByteArray& path, const FileResult& result);
+
 } // namespace HighScoreFile

@@ -1,6 +1,7 @@
 #include "screens/SaveFile.h"
 
 #include "platform/AppFolder.h"
+#include "platform/PathText.h"
 #include "platform/TextFile.h"
 #include "state/modSCV.h"
 
@@ -72,6 +73,13 @@ FileResult SaveFile::saveSlot(int slot, QByteArray* keptAs) {
         for (size_t f = 0; f < record.size(); ++f)
             (*record[f])[i] = before[f];
     return written;
+}
+
+QString SaveFile::describe(const FileResult& result) {
+    if (result.state == FileState::TooLargeToWrite)
+        return QStringLiteral("the new saved games would be too large to write to the file %1")
+            .arg(shownPath(path()));
+    return SafeFile::describe(path(), result);
 }
 
 bool SaveFile::slotEmpty(int slot) {

@@ -25,6 +25,9 @@ FileResult write(QByteArray* keptAs = nullptr);
 // On failure the slot keeps its old values in memory too; once the new file is in place (also
 // when the disk could not make it last) the slot holds the new ones.
 FileResult saveSlot(int slot, QByteArray* keptAs = nullptr);
+// What became of a read or a write of the save file, in a few plain words (SafeFile::describe):
+// new saved games too large to write are told as such, never as the file that was read.
+QString describe(const FileResult& result);
 // A slot is empty when all ten of its values are empty.
 bool slotEmpty(int slot);
 // Copies the current game's progress into a slot.

@@ -119,7 +119,7 @@ void frmHighScores::tellTrouble(const FileResult& read, const FileResult& writte
     } else if (!written) {
         text = QStringLiteral("The high scores could not be saved: %1. The file is left as it "
                               "was.")
-                   .arg(SafeFile::describe(file, written));
+                   .arg(HighScoreFile::describe(file, written));
     }
     if (!keptAs.isEmpty())
         text = QStringLiteral("The high-score file was not as the game writes it: it is kept as "

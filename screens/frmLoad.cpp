@@ -123,7 +123,7 @@ void frmLoad::lblFileName_Click(int Index) {
         else if (!saved)
             text = QStringLiteral("The game could not be saved: %1. The saved games are left as "
                                   "they were.")
-                       .arg(SafeFile::describe(SaveFile::path(), saved));
+                       .arg(SaveFile::describe(saved));
         if (!keptAs.isEmpty())
             text = QStringLiteral("The saved games file was not as the game writes it: it is kept "
                                   "as it was in %1.%2")

@@ -91,9 +91,10 @@ void ff::Form_Load() {
     if (extracted && complete) {
         LineWriter writer;
         writer.line(QStringLiteral("No"));
+        // Every media file is written by now: a failure here is the marker's alone.
         if (const FileResult written = writer.writeTo(marker); !written) {
             if (written.state == FileState::Unwritable)
-                unwritableFolders_.emplace(folder, written.error);
+                unwrittenMarker_ = SafeFile::describe(marker, written);
             else
                 noteRefused(marker, written);
         }
@@ -146,8 +147,8 @@ void ff::noteRefused(const QByteArray& path, const FileResult& result) {
 
 void ff::tellFileProblems() {
     if (toldFileProblems_ ||
-        (unwritableFolders_.empty() && refusedFiles_.empty() && unsyncedFolders_.empty() &&
-         unsyncedFiles_.empty() && missingResources_.empty()))
+        (unwritableFolders_.empty() && unwrittenMarker_.isEmpty() && refusedFiles_.empty() &&
+         unsyncedFolders_.empty() && unsyncedFiles_.empty() && missingResources_.empty()))
         return;
     toldFileProblems_ = true;
     for (const auto& [folder, error] : unwritableFolders_) {
@@ -157,6 +158,11 @@ void ff::tellFileProblems() {
                      "the game runs without them.\n",
                      qPrintable(shownPath(folder)), qPrintable(why));
     }
+    if (!unwrittenMarker_.isEmpty())
+        std::fprintf(stderr,
+                     "Scorchvale: the music and sound files were written, but not the first-run "
+                     "marker: %s; the next start writes them again.\n",
+                     qPrintable(unwrittenMarker_));
     for (const QString& refused : refusedFiles_)
         std::fprintf(stderr, "Scorchvale: %s; the game leaves it alone.\n", qPrintable(refused));
     for (const auto& [folder, written] : unsyncedFolders_) {
@@ -204,6 +210,7 @@ ff::ResToFileResult ff::resToFile(const QString& FileName, int ResID, const QStr
         return ResToFileResult::Written;
     case FileState::NotPlain:
     case FileState::TooLarge:
+    case FileState::TooLargeToWrite:
         return ResToFileResult::Refused;
     default:
         return ResToFileResult::NotWritten;

@@ -45,8 +45,9 @@ class ff : public Form {
     // Each folder with the first error met there.
     std::map<QByteArray, int> unwritableFolders_;
     std::map<QByteArray, FileResult> unsyncedFolders_; // media written, but maybe not lasting
-    std::set<QString> refusedFiles_;                   // their descriptions
-    std::set<QString> unsyncedFiles_;                  // theirs too
+    QString unwrittenMarker_;         // why, when the media were written but the marker was not
+    std::set<QString> refusedFiles_;  // their descriptions
+    std::set<QString> unsyncedFiles_; // theirs too
     std::set<QString> missingResources_;
     bool toldFileProblems_ = false;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 class SafeFileTest : public ::testing::Test {
@@ -73,7 +74,7 @@ TEST_F(SafeFileTest, ReplacesOnlyPlainFiles) {
     EXPECT_EQ(bytesOf(path()), "2\r\n");
     EXPECT_EQ(folderEntries(dir.path()), QStringList{"scvhs.txt"});
     // Bytes the game could not read back are not written.
-    EXPECT_EQ(SafeFile::replace(path(), QByteArray(9, 'x'), 8).state, FileState::TooLarge);
+    EXPECT_EQ(SafeFile::replace(path(), QByteArray(9, 'x'), 8).state, FileState::TooLargeToWrite);
     EXPECT_EQ(bytesOf(path()), "2\r\n");
 }
 
@@ -91,6 +92,8 @@ TEST_F(SafeFileTest, AFailedWriteLeavesTheOldFile) {
         {"disk full", Step::Write, ENOSPC, "cannot be written (the disk is full)"},
         {"read-only folder", Step::Create, EACCES, "cannot be written (permission denied)"},
         {"read-only disk", Step::Create, EROFS, "cannot be written (the disk is read-only)"},
+        {"permissions cannot be set", Step::Permissions, EPERM,
+         "cannot be written (permission denied)"},
         {"sync fails", Step::Sync, EIO, "cannot be written (input/output error)"},
         {"rename fails", Step::Rename, EXDEV, "cannot be written"},
     };
@@ -250,6 +253,84 @@ TEST_F(SafeFileTest, TheNewFileKeepsTheOldPermissions) {
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
+namespace {
+// Sets the umask while it lives.
+class Umask {
+  public:
+    explicit Umask(mode_t mask) : before_(::umask(mask)) {}
+    ~Umask() { ::umask(before_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+  private:
+    mode_t before_;
+};
+
+mode_t modeOf(const QByteArray& path) {
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 ? info.st_mode & 07777 : 07777;
+}
+} // namespace
+
+// Another user who opens each temporary file as it appears reads nothing the file it replaces
+// would not show them: from its first byte the temporary file is the owner's alone, and never
+// more open than that file (or a copy's original). Only once the bytes are in does it take
+// the final permissions: the old file's, the original's for a copy, the umask's for a new file.
+TEST_F(SafeFileTest, ATemporaryFileIsPrivateFromItsFirstByte) {
+    const Umask umask(022);
+    struct Case {
+        const char* name;
+        mode_t old;  // of the file replaced; 0: none there
+        mode_t like; // of the file a copy keeps; 0: none named
+        mode_t final;
+    };
+    const Case cases[] = {
+        {"a private table", 0600, 0, 0600},
+        {"a table the group may read", 0640, 0, 0640},
+        {"a table anyone may read", 0644, 0, 0644},
+        {"a table only its owner may read", 0400, 0, 0400},
+        {"a new file", 0, 0, 0644},
+        {"a copy of a private table", 0, 0600, 0600},
+        {"a copy of a table anyone may read", 0, 0664, 0664},
+    };
+    const QByteArray target = path("scvhs-kept-1.txt");
+    const QByteArray original = path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QFile::decodeName(target));
+        QFile::remove(QFile::decodeName(original));
+        if (c.old) {
+            writeBytes(target, "old\r\n");
+            ASSERT_EQ(::chmod(target.constData(), c.old), 0);
+        }
+        if (c.like) {
+            writeBytes(original, "kept\r\n");
+            ASSERT_EQ(::chmod(original.constData(), c.like), 0);
+        }
+        std::vector<mode_t> firstModes;
+        InjectedFault watch([&](SafeFile::Step step, const QByteArray&) {
+            if (step == SafeFile::Step::Permissions)
+                for (const QString& entry : folderEntries(dir.path()))
+                    if (entry.contains(".scvtmp."))
+                        firstModes.push_back(modeOf(path(entry)));
+            return 0;
+        });
+        const FileResult written =
+            SafeFile::replace(target, "new\r\n", SafeFile::TextCap, c.like ? original : "");
+        if (c.old == 0400 && ::geteuid() != 0) {
+            EXPECT_EQ(written.state, FileState::Unwritable); // the player's own read-only file
+            continue;
+        }
+        ASSERT_TRUE(written);
+        ASSERT_EQ(firstModes.size(), 1u);
+        const mode_t shown = c.old ? c.old : c.like ? c.like : 0600;
+        EXPECT_EQ(firstModes[0] & 077, 0u) << std::oct << firstModes[0];
+        EXPECT_EQ(firstModes[0] & ~shown, 0u) << std::oct << firstModes[0];
+        EXPECT_EQ(modeOf(target), c.final);
+        EXPECT_EQ(bytesOf(QFile::decodeName(target)), "new\r\n");
+    }
+}
+
 // A kill between writing the temporary file and renaming it leaves that file; the next start
 // removes it, and nothing else.
 TEST_F(SafeFileTest, StrayTemporariesOfTheGamesOwnNamingAreRemoved) {
@@ -295,6 +376,7 @@ TEST_F(SafeFileTest, TroubleIsToldInPlainWords) {
              " is a link or a special file, not a "
              "plain file"},
         {{FileState::TooLarge, 0}, "the file " + file + " is too large for the game"},
+        {{FileState::TooLargeToWrite, 0}, "the new file " + file + " would be too large to write"},
         {{FileState::Unreadable, EACCES},
          "the file " + file +
              " cannot be read (permission "

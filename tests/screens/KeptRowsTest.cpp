@@ -1,11 +1,14 @@
 #include "tests/game/GameFixture.h"
 #include "tests/screens/ScreensFixture.h"
+#include "tests/support/AsPlayer.h"
 #include "tests/support/HostileFiles.h"
 
 #include "platform/AppFolder.h"
 #include "platform/PathText.h"
 #include "screens/SaveFile.h"
 #include "screens/frmLoad.h"
+
+#include <map>
 
 // No row of the table and no saved slot the player had is lost without a word: a file that is
 // not as the game writes it is kept as it was in a copy beside it, with its permissions,
@@ -214,7 +217,7 @@ TEST_F(KeptTableTest, ACopyNeverWritesOverAnother) {
 }
 
 // A copy is as private as the file it keeps: it takes the file's permissions, as the rewritten
-// file does.
+// file does, and the temporary files of both are their owner's alone until the bytes are in.
 TEST_F(KeptTableTest, ACopyHasThePermissionsOfTheFile) {
     const QString copy = appFolder() + "/scvhs-kept-1.txt";
     for (const mode_t mode : {mode_t(0600), mode_t(0664)}) {
@@ -225,13 +228,75 @@ TEST_F(KeptTableTest, ACopyHasThePermissionsOfTheFile) {
         ASSERT_EQ(::chmod(QFile::encodeName(scoresFile()).constData(), mode), 0);
         modSCV.Score = 12345;
         table().EntersResult = true;
-        table().show();
+        std::map<QString, mode_t> firstModes; // of each temporary file, as another user sees it
+        {
+            InjectedFault watch([&](SafeFile::Step step, const QByteArray&) {
+                if (step == SafeFile::Step::Permissions)
+                    for (const QString& entry : folderEntries(appFolder()))
+                        if (entry.contains(".scvtmp."))
+                            firstModes.emplace(entry, permissions(appFolder() + '/' + entry));
+                return 0;
+            });
+            table().show();
+        }
         answers.expect(keptTable(QFile::encodeName(copy)), MsgBox::Answer::Ok);
         table().Timer1.fire();
         table().unload();
+        EXPECT_EQ(firstModes.size(), 2u); // the copy's and the table's
+        for (const auto& [temporary, first] : firstModes)
+            EXPECT_EQ(first & 077, 0u) << temporary.toStdString();
         EXPECT_EQ(permissions(copy), mode);
         EXPECT_EQ(permissions(scoresFile()), mode);
         EXPECT_EQ(bytesOf(copy), linesOf(defaultValues() + ownValues()));
+    }
+}
+
+// A table or save file the game may not write over: the file itself is read-only, or its
+// folder is. Mode 0 leaves the folder as it is.
+struct Refused {
+    const char* name;
+    mode_t file, folder;
+};
+const Refused RefusedWrites[] = {
+    {"a read-only file", 0444, 0},
+    {"a file in a read-only folder", 0644, 0555},
+};
+
+// No copy is kept for a write that cannot happen: the game over says why the result could not
+// be saved, and the table stays as it was, alone in its folder.
+TEST_F(KeptTableTest, NoCopyWhenTheTableCannotBeWritten) {
+    const QByteArray odd = linesOf(defaultValues(), "\r\r\n");
+    const QByteArray folder = QFile::encodeName(appFolder());
+    for (const Refused& c : RefusedWrites) {
+        SCOPED_TRACE(c.name);
+        Form::destroyAll();
+        QFile::remove(appFolder() + "/scvhs-kept-1.txt");
+        writeScores(odd);
+        ASSERT_EQ(::chmod(QFile::encodeName(scoresFile()).constData(), c.file), 0);
+        modSCV.PlayerName = "Ann";
+        modSCV.Score = 12345;
+        modSCV.Level = 3;
+        table().EntersResult = true;
+        {
+            const AsPlayer player(appFolder());
+            if (!player.asPlayer()) {
+                GTEST_SKIP() << "the tests cannot run as a player here";
+            }
+            if (c.folder) {
+                ASSERT_EQ(::chmod(folder.constData(), c.folder), 0);
+            }
+            table().show();
+            ::chmod(folder.constData(), 0755);
+        }
+        answers.expect("The high scores could not be saved: " +
+                           SafeFile::describe(scoresPath(), {FileState::Unwritable, EACCES}) +
+                           ". The file is left as it was.",
+                       MsgBox::Answer::Ok);
+        table().Timer1.fire();
+        table().unload();
+        EXPECT_EQ(readScores(), odd);
+        EXPECT_EQ(folderEntries(appFolder()), QStringList{"scvhs.txt"});
+        ASSERT_EQ(::chmod(scoresPath().constData(), 0644), 0);
     }
 }
 
@@ -311,4 +376,41 @@ TEST_F(KeptSaveTest, WhenEveryCopyNameIsTakenTheSaveFileStays) {
     EXPECT_EQ(folderEntries(appFolder()), taken);
     EXPECT_EQ(frmLoad::instance().lblFileName[1]->Caption, "Name: Cy");
     frmLoad::instance().lblOkay_Click();
+}
+
+// No copy is kept for a save that cannot happen: the player learns why the game could not be
+// saved, and the save file stays as it was, alone in its folder.
+TEST_F(KeptSaveTest, NoCopyWhenTheSaveFileCannotBeWritten) {
+    const QByteArray file = SaveFile::path();
+    const QByteArray odd = linesOf(slotValues({"Bo", "Cy", "Di"}), "\r\r\n");
+    const QByteArray folder = QFile::encodeName(appFolder());
+    for (const Refused& c : RefusedWrites) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(appFolder() + "/scvsf-kept-1.txt");
+        writeBytes(file, odd);
+        ASSERT_EQ(::chmod(file.constData(), c.file), 0);
+        modSCV.PlayerName = "Ann";
+        game().mnuSave_Click();
+        answers.expect(SaveQuestion, MsgBox::Answer::Yes);
+        answers.expect("The game could not be saved: " +
+                           SafeFile::describe(file, {FileState::Unwritable, EACCES}) +
+                           ". The saved games are left as they were.",
+                       MsgBox::Answer::Ok);
+        {
+            const AsPlayer player(appFolder());
+            if (!player.asPlayer()) {
+                GTEST_SKIP() << "the tests cannot run as a player here";
+            }
+            if (c.folder) {
+                ASSERT_EQ(::chmod(folder.constData(), c.folder), 0);
+            }
+            frmLoad::instance().lblFileName_Click(1);
+            ::chmod(folder.constData(), 0755);
+        }
+        EXPECT_EQ(bytesOf(QFile::decodeName(file)), odd);
+        EXPECT_EQ(folderEntries(appFolder()), QStringList{"scvsf.txt"});
+        EXPECT_EQ(frmLoad::instance().lblFileName[1]->Caption, "Name: Cy");
+        frmLoad::instance().lblOkay_Click();
+        ASSERT_EQ(::chmod(file.constData(), 0644), 0);
+    }
 }

@@ -23,6 +23,13 @@ QString describe(const QByteArray& path, FileState state, int error) {
     return SafeFile::describe(path, {state, error});
 }
 
+// A file of exactly the largest size the game reads, `rest` after its first line: a plain
+// field of quotes, which the game reads as it is but writes quoted, each quote doubled.
+QByteArray atTheSizeLimit(const QByteArray& rest) {
+    const qsizetype quotes = SafeFile::TextCap - rest.size() - 3;
+    return "a" + QByteArray(quotes, '"') + "\r\n" + rest;
+}
+
 QByteArray threeSlots() {
     QByteArray three;
     for (const char* name : {"Bo", "Cy", "Di"})
@@ -82,6 +89,31 @@ TEST_F(OutcomeGameTest, AResetInAFolderThatCannotBeOpenedSaysSo) {
     EXPECT_EQ(HighScoreFile::read(file)[0].Name, "Tavish");
 }
 
+// A save file read fine at the size limit whose rewrite would be over it (quotes doubled): the
+// player learns that the new save file would be too large, not that the one read is. It is
+// kept in a copy as any file not as the game writes it, and stays as it was.
+TEST_F(OutcomeGameTest, ASaveTooLargeToWriteIsToldSo) {
+    const QByteArray file = SaveFile::path();
+    const QByteArray copy = AppFolder::file("scvsf-kept-1.txt");
+    const QByteArray bytes = atTheSizeLimit(threeSlots().mid(4)); // in place of "Bo"
+    ASSERT_EQ(bytes.size(), SafeFile::TextCap);
+    writeBytes(file, bytes);
+    modSCV.PlayerName = "Ann";
+    game().mnuSave_Click();
+    answers.expect(SaveQuestion, MsgBox::Answer::Yes);
+    answers.expect("The saved games file was not as the game writes it: it is kept as it was in " +
+                       QFile::decodeName(copy) +
+                       ". The game could not be saved: the new saved games would be too large to "
+                       "write to the file " +
+                       QFile::decodeName(file) + ". The saved games are left as they were.",
+                   MsgBox::Answer::Ok);
+    frmLoad::instance().lblFileName_Click(1);
+    EXPECT_EQ(bytesOf(file), bytes);
+    EXPECT_EQ(bytesOf(copy), bytes);
+    EXPECT_EQ(frmLoad::instance().lblFileName[1]->Caption, "Name: Cy");
+    frmLoad::instance().lblOkay_Click();
+}
+
 // A save over the file-size limit fails like one on a full disk: the old slots stay byte for
 // byte, the player is told why, and the game goes on.
 TEST_F(OutcomeGameTest, ASaveOverTheFileSizeLimitIsTold) {
@@ -137,4 +169,33 @@ TEST_F(OutcomeTableTest, ATableThatMayNotLastKeepsTheNewRow) {
         EXPECT_EQ(HighScoreFile::read(scoresPath())[8].Name, "Ann");
         table().unload();
     }
+}
+
+// A table read fine at the size limit whose rewrite after a game would be over it (quotes
+// doubled): the player learns that the new table would be too large, not that the one read
+// is. It is kept in a copy as any file not as the game writes it, and stays as it was.
+TEST_F(OutcomeTableTest, ATableTooLargeToWriteIsToldSo) {
+    QByteArray rest;
+    for (const HighScoreEntry& row : HighScoreFile::defaultTable())
+        rest +=
+            row.Name.toUtf8() + "\r\n" + row.Score.toUtf8() + "\r\n" + row.Level.toUtf8() + "\r\n";
+    const QByteArray bytes = atTheSizeLimit(rest.mid(rest.indexOf("\r\n") + 2));
+    ASSERT_EQ(bytes.size(), SafeFile::TextCap);
+    writeScores(bytes);
+    const QString copy = appFolder() + "/scvhs-kept-1.txt";
+    modSCV.PlayerName = "Ann";
+    modSCV.Score = 12345;
+    modSCV.Level = 3;
+    table().EntersResult = true;
+    table().show();
+    answers.expect("The high-score file was not as the game writes it: it is kept as it was in " +
+                       copy +
+                       ". The high scores could not be saved: the new table would be too large "
+                       "to write to the file " +
+                       scoresFile() + ". The file is left as it was.",
+                   MsgBox::Answer::Ok);
+    table().Timer1.fire();
+    table().unload();
+    EXPECT_EQ(readScores(), bytes);
+    EXPECT_EQ(bytesOf(copy), bytes);
 }

@@ -5,6 +5,7 @@
 #include "shell/ff.h"
 #include "state/modSCV.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/AsPlayer.h"
 #include "tests/support/HostileFiles.h"
 
 #include <QDir>
@@ -319,6 +320,62 @@ TEST_F(ShellTest, AFirstRunTellsWhatBecameOfItsFiles) {
     EXPECT_TRUE(QFileInfo::exists(appFolder() + "/es3.wav"));
     EXPECT_TRUE(frmMainForm::instance().visible());
     EXPECT_TRUE(folderEntries(appFolder()).filter(".scvtmp.").isEmpty());
+}
+
+// The media written but not the marker (read-only in a folder the game may write to, or the
+// disk full by then): the sounds are there and play, the marker still asks for them, and
+// standard error says just that, never that the media could not be written.
+TEST_F(ShellTest, AMarkerThatCannotBeWrittenIsToldAsSuch) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        std::optional<SafeFile::Step> step; // made to fail on the marker
+        int error;
+    };
+    const Case cases[] = {
+        {"a read-only marker", 0444, std::nullopt, EACCES},
+        {"a disk full by the marker", 0644, SafeFile::Step::Write, ENOSPC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form::destroyAll();
+        Mci::instance().shutdown();
+        reads.clear();
+        QDir(appFolder()).removeRecursively();
+        QDir().mkpath(appFolder());
+        write("ws.txt", "Yes\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(marker()).constData(), c.mode), 0);
+        std::optional<InjectedFault> fault;
+        if (c.step)
+            fault.emplace([&c](SafeFile::Step step, const QByteArray& path) {
+                return step == *c.step && path.endsWith("/ws.txt") ? c.error : 0;
+            });
+        testing::internal::CaptureStderr();
+        {
+            const AsPlayer player(appFolder());
+            if (!player.asPlayer()) {
+                testing::internal::GetCapturedStderr();
+                GTEST_SKIP() << "the tests cannot run as a player here";
+            }
+            FormRegistry::get<ff>().load();
+        }
+        const std::string told = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(extractions(), 1);
+        EXPECT_EQ(readFile(marker()), "Yes\r\n");
+        const std::string line =
+            "the music and sound files were written, but not the first-run marker: " +
+            SafeFile::describe(QFile::encodeName(marker()), {FileState::Unwritable, c.error})
+                .toStdString() +
+            "; the next start writes them again.";
+        EXPECT_NE(told.find(line), std::string::npos) << told;
+        EXPECT_EQ(told.find(line), told.rfind(line)) << told;
+        EXPECT_EQ(told.find("cannot write the music and sound files"), std::string::npos) << told;
+        EXPECT_TRUE(frmMainForm::instance().visible());
+        modSCV.SndExplosion.FileOpen(modSCV.PathExplosion);
+        EXPECT_EQ(modSCV.SndExplosion.Status(), "stopped");
+        EXPECT_TRUE(folderEntries(appFolder()).filter(".scvtmp.").isEmpty());
+    }
 }
 
 // A kill during an earlier write left a temporary file of the game's naming: the next start
