@@ -121,6 +121,12 @@ class KeyboardTest : public GameFixture {
         sendKey(keyboardOf(form.window()), QEvent::KeyRelease, qtKey);
     }
     bool paused() { return game().lblPause.Visible; }
+    // Gives the game window the keyboard; false where the platform moves no keyboard focus.
+    bool gameTakesKeyboard() {
+        game().window()->activateWindow();
+        QApplication::processEvents();
+        return QApplication::activeWindow() == game().window();
+    }
     frmMainForm& title() { return frmMainForm::instance(); }
     void openTitle() {
         game().unload();
@@ -476,9 +482,7 @@ TEST_F(KeyboardTest, AfterAMenuClosesTheKeysAreTheGames) {
         game().unload();
         game().show();
         QWindow* window = game().window()->windowHandle();
-        game().window()->activateWindow();
-        QApplication::processEvents();
-        if (QApplication::activeWindow() != game().window())
+        if (!gameTakesKeyboard())
             GTEST_SKIP() << "this platform moves no keyboard focus";
         Foreground::setOverride(game().window());
         startPlaying();
@@ -516,9 +520,7 @@ TEST_F(KeyboardTest, AfterAMenuClosesTheKeysAreTheGames) {
 // (round the bar), and a tap of Alt closes it, after which the keys are the game's at once.
 TEST_F(KeyboardTest, AnOpenMenuTakesTheArrowsAndATapOfAltClosesIt) {
     auto& s = modSCV;
-    game().window()->activateWindow();
-    QApplication::processEvents();
-    if (QApplication::activeWindow() != game().window())
+    if (!gameTakesKeyboard())
         GTEST_SKIP() << "this platform moves no keyboard focus";
     startPlaying();
     noEnemies();
@@ -561,9 +563,7 @@ TEST_F(KeyboardTest, AKeyHeldInTheGameStaysDownThroughAChangeOfFocus) {
     auto& s = modSCV;
     KeySet server;
     KeyState::instance().setServer([&server] { return std::optional<KeySet>(server); }, true);
-    game().window()->activateWindow();
-    QApplication::processEvents();
-    if (QApplication::activeWindow() != game().window())
+    if (!gameTakesKeyboard())
         GTEST_SKIP() << "this platform moves no keyboard focus";
     startPlaying();
     noEnemies();
@@ -614,9 +614,7 @@ TEST_F(KeyboardTest, AKeyHeldInTheGameStaysDownThroughAChangeOfFocus) {
 // A menu shortcut of the game window held down acts once, however its auto-repeat comes:
 // presses alone, or marked repeats. The next press acts again.
 TEST_F(KeyboardTest, AHeldMenuShortcutActsOnce) {
-    game().window()->activateWindow();
-    QApplication::processEvents();
-    if (QApplication::activeWindow() != game().window())
+    if (!gameTakesKeyboard())
         GTEST_SKIP() << "this platform moves no keyboard focus";
     QWindow* window = game().window()->windowHandle();
     auto* bar = game().window()->findChild<QMenuBar*>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/Form.h"
 #include "platform/AppFolder.h"
 #include "platform/Resources.h"
 #include "shell/MediaTable.h"
@@ -27,6 +28,14 @@ class ShellTest : public MediaTest {
     void TearDown() override {
         Resources::setSource({});
         MediaTest::TearDown();
+    }
+    // A first start again: no window, no sound open, nothing read, an empty folder.
+    void startAfresh() {
+        Form::destroyAll();
+        Mci::instance().shutdown();
+        reads.clear();
+        QDir(appFolder()).removeRecursively();
+        QDir().mkpath(appFolder());
     }
     QString marker() const { return appFolder() + "/ws.txt"; }
     QByteArray readFile(const QString& path) const {

@@ -215,11 +215,7 @@ TEST_F(ShellTest, HostileNamesAreLeftAloneAndToldOnce) {
             if (media && kind == Hostile::Oversized)
                 continue; // a plain file: the first run replaces it (the player below refuses it)
             SCOPED_TRACE(std::string(name) + ": " + hostileName(kind));
-            Form::destroyAll();
-            Mci::instance().shutdown();
-            reads.clear();
-            QDir(appFolder()).removeRecursively();
-            QDir().mkpath(appFolder());
+            startAfresh();
             OutsideFolder outside;
             const QString path = appFolder() + '/' + name;
             ASSERT_TRUE(makeHostile(kind, path, outside));
@@ -257,12 +253,8 @@ TEST_F(ShellTest, HostileNamesAreLeftAloneAndToldOnce) {
 // start says why the sounds are missing, keeps the marker for the next start, and the title
 // menu comes all the same.
 TEST_F(ShellTest, AFirstRunTellsWhatBecameOfItsFiles) {
-    const auto startAfresh = [this] {
-        Form::destroyAll();
-        Mci::instance().shutdown();
-        reads.clear();
-        QDir(appFolder()).removeRecursively();
-        QDir().mkpath(appFolder());
+    const auto startAskingForMedia = [this] {
+        startAfresh();
         write("ws.txt", "Yes\r\n");
     };
     struct Case {
@@ -282,7 +274,7 @@ TEST_F(ShellTest, AFirstRunTellsWhatBecameOfItsFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        startAfresh();
+        startAskingForMedia();
         testing::internal::CaptureStderr();
         {
             InjectedFault fault(c.step, c.error);
@@ -302,7 +294,7 @@ TEST_F(ShellTest, AFirstRunTellsWhatBecameOfItsFiles) {
         EXPECT_EQ(modSCV.SndExplosion.Status(), "stopped");
     }
 
-    startAfresh();
+    startAskingForMedia();
     resources[112] = tinyWav(3000); // ex.wav, larger than the limit
     testing::internal::CaptureStderr();
     {
@@ -338,11 +330,7 @@ TEST_F(ShellTest, AMarkerThatCannotBeWrittenIsToldAsSuch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Form::destroyAll();
-        Mci::instance().shutdown();
-        reads.clear();
-        QDir(appFolder()).removeRecursively();
-        QDir().mkpath(appFolder());
+        startAfresh();
         write("ws.txt", "Yes\r\n");
         ASSERT_EQ(::chmod(QFile::encodeName(marker()).constData(), c.mode), 0);
         std::optional<InjectedFault> fault;
