@@ -3,7 +3,7 @@
 #include <QApplication>
 
 namespace {
-// The window whose handler runs now, innermost first.
+// The window whose handler runs now (the inner one, when a handler runs within another).
 QPointer<QWidget>& handlerWindow() {
     static QPointer<QWidget> window;
     return window;
