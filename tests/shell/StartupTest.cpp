@@ -63,6 +63,11 @@ TEST_F(ShellTest, MarkerDecidesTheExtraction) {
 // the title music, set playing by the menu's load before then, sounds once it is open, from
 // its start, without another command.
 TEST_F(ShellTest, TitleMusicSoundsOnceTheSoundDeviceOpensAfterTheTitleMenu) {
+    // An intro longer than the longest wait below: on a loaded machine the device may open late,
+    // and an intro that ended silently before then would not sound at all.
+    for (const MediaEntry& entry : MediaTable())
+        if (QByteArray(entry.file) == "ts1.mp3")
+            resources[entry.resource] = tinyMp3(800);
     Mci& mci = Mci::instance();
     mci.setBackend(MciBackend::Automatic);
     mci.deferAudio();
